@@ -1,0 +1,23 @@
+# Turns the tab-separated message table into a C++ enum of message names and a
+# table of their texts, so the texts stay data that a translator can edit.
+function(baum_generate_message_table source out_dir)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
+    file(STRINGS "${source}" lines ENCODING UTF-8)
+    set(enum_entries "")
+    set(table_entries "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^#" OR line STREQUAL "")
+            continue()
+        endif()
+        if(NOT line MATCHES "^([0-9]+)\t([A-Za-z]+)\t(.*)$")
+            message(FATAL_ERROR "${source}: malformed line: ${line}")
+        endif()
+        set(text "${CMAKE_MATCH_3}")
+        string(REPLACE "\"" "\\\"" text "${text}")
+        string(APPEND enum_entries "    ${CMAKE_MATCH_2} = ${CMAKE_MATCH_1},\n")
+        string(APPEND table_entries "    {Msg::${CMAKE_MATCH_2}, \"${text}\"},\n")
+    endforeach()
+    configure_file("${PROJECT_SOURCE_DIR}/cmake/MessageIds.h.in" "${out_dir}/MessageIds.h" @ONLY)
+    configure_file("${PROJECT_SOURCE_DIR}/cmake/MessageTexts.inc.in" "${out_dir}/MessageTexts.inc"
+                   @ONLY)
+endfunction()

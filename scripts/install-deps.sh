@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing baumprotokoll need,
+# only those that are missing, through sudo when not run as root.
+set -euo pipefail
+
+packages=(
+    build-essential cmake          # compiler and build system
+    qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 with uic and moc
+    fonts-dejavu-extra             # DejaVu Sans Condensed, the window's font
+    xvfb xauth x11-utils xdotool   # a virtual display for the end-to-end test
+    clang-format                   # the committed code style
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    echo "install-deps: all needed Debian packages are installed."
+    exit 0
+fi
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+fi
+echo "install-deps: installing missing Debian packages: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "runtime/Exception.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+// A call of the tool that cannot be carried out as written.
+class UsageError : public runtime::Exception
+{
+public:
+    using Exception::Exception;
+    const char *className() const noexcept override { return "UsageError"; }
+};
+
+// The tool's arguments: options first or anywhere, then depth, start length and factor.
+// An argument that begins with a single "-" is a value (a negative length or factor);
+// "--" ends the options.
+class CommandLine
+{
+public:
+    enum class Action
+    {
+        WriteProtocol,
+        ShowHelp,
+        ShowVersion
+    };
+
+    // Raises UsageError for an unknown option, a separator that is not one character,
+    // a wrong number of values, or a depth that is no 32-bit integer.
+    static CommandLine parse(const QStringList &arguments);
+
+    Action action = Action::WriteProtocol;
+    std::int32_t depth = 0;
+    QString length;
+    QString factor;
+    std::optional<char32_t> separator;
+
+private:
+    void takeOption(const QString &argument, QStringList::const_iterator &next,
+                    QStringList::const_iterator end);
+    void takeValues(const QStringList &values);
+};

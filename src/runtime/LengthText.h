@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace runtime {
+
+// The text of a trunk length in the protocol: a whole number below 1000 ("30", "-8"),
+// from 1000 on the scientific form with three significant digits ("1.23E3", "1E20"),
+// halves rounded away from zero. The separator appears only in the scientific form.
+// At most 10 characters; it never fails.
+QString lengthText(long double length, char32_t separator);
+
+} // namespace runtime

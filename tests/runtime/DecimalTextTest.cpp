@@ -1,0 +1,169 @@
+#include "runtime/DecimalText.h"
+#include "common/ExactValue.h"
+#include "runtime/Exception.h"
+
+#include <QTest>
+
+#include <cfenv>
+
+using namespace Qt::Literals::StringLiterals;
+using runtime::textToFloat;
+using runtime::tryTextToFloat;
+
+class DecimalTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void convertsValidTexts_data();
+    void convertsValidTexts();
+    void rejectsInvalidTexts_data();
+    void rejectsInvalidTexts();
+    void namesTheWholeTextInItsMessage_data();
+    void namesTheWholeTextInItsMessage();
+    void restoresTheCallersFloatingPointState();
+};
+
+void DecimalTextTest::convertsValidTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("expected");
+
+    const QString point = QStringLiteral(".");
+    const QString comma = QStringLiteral(",");
+    QTest::newRow("plain") << "30" << point << exactValue(30);
+    QTest::newRow("blanks around") << "  30   " << point << exactValue(30);
+    QTest::newRow("plus sign") << "+30" << point << exactValue(30);
+    QTest::newRow("negative") << "-2.5" << point << exactValue(-2.5L);
+    QTest::newRow("trailing separator") << "5." << point << exactValue(5);
+    QTest::newRow("leading separator") << ".5" << point << exactValue(0.5L);
+    QTest::newRow("separator alone") << "." << point << exactValue(0);
+    QTest::newRow("minus separator") << "-." << point << exactValue(-0.0L);
+    QTest::newRow("minus zero") << "-0" << point << exactValue(-0.0L);
+    QTest::newRow("exponent") << "1.5e2" << point << exactValue(150);
+    QTest::newRow("exponent with plus") << "1.5E+2" << point << exactValue(150);
+    QTest::newRow("integer exponent") << "15e1" << point << exactValue(150);
+    QTest::newRow("negative exponent") << "15e-1" << point << exactValue(1.5L);
+    QTest::newRow("empty exponent") << "1e" << point << exactValue(1);
+    QTest::newRow("signed empty exponent") << "1E+" << point << exactValue(1);
+    QTest::newRow("underflow to zero") << "1e-4960" << point << exactValue(0);
+    QTest::newRow("only 63 characters examined")
+        << QString(u"1"_s + QString(62, u' ') + u"x"_s) << point << exactValue(1);
+    QTest::newRow("comma") << "1,5" << comma << exactValue(1.5L);
+    QTest::newRow("comma negative") << "-2,5" << comma << exactValue(-2.5L);
+    QTest::newRow("comma with exponent") << "1,5E2" << comma << exactValue(150);
+    QTest::newRow("arabic separator") << u"2\u066B5"_s << QString(u'\u066B') << exactValue(2.5L);
+
+    // Digit by digit with a rounding at each step: these differ from the correctly
+    // rounded value (strtold) in the last bit.
+    QTest::newRow("30 digits") << "123456789012345678901234567890" << point
+                               << "0xC77487FB61B9F076p+33";
+    QTest::newRow("30 fraction digits")
+        << "0.123456789012345678901234567890" << point << "0xFCD6E9BA37B2F8E0p-67";
+    QTest::newRow("pi to 35 places")
+        << "3.14159265358979323846264338327950288" << point << "0xC90FDAA22168C236p-62";
+    QTest::newRow("1e400") << "1e400" << point << "0xDA763FC8CB9FF9E7p+1265";
+    QTest::newRow("1e-400") << "1e-400" << point << "0x95FE7E07C91EFAF9p-1392";
+    // Where the rounded steps agree with the correct rounding.
+    QTest::newRow("0.1") << "0.1" << point << "0xCCCCCCCCCCCCCCCDp-67";
+    QTest::newRow("0.3") << "0.3" << point << "0x999999999999999Ap-65";
+    QTest::newRow("2^64+1 rounds to even")
+        << "18446744073709551617" << point << "0x8000000000000000p+1";
+    QTest::newRow("1e4931") << "1e4931" << point << "0xAC23C22116CBF8A4p+16317";
+    // 10^4932 lies below the largest 80-bit number and no step overflows.
+    QTest::newRow("1e4932") << "1e4932" << point << "0xD72CB2A95C7EF6CDp+16320";
+    QTest::newRow("denormal") << "9.87654321e-4940" << point << "0x3F15AC9AB6p-16445";
+}
+
+void DecimalTextTest::convertsValidTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+    QFETCH(QString, expected);
+
+    const auto value = tryTextToFloat(text, separator.toUcs4().first());
+    QVERIFY(value.has_value());
+    QCOMPARE(exactValue(*value), expected);
+}
+
+void DecimalTextTest::rejectsInvalidTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+
+    const QString point = QStringLiteral(".");
+    const QString comma = QStringLiteral(",");
+    QTest::newRow("empty") << "" << point;
+    QTest::newRow("blanks only") << "    " << point;
+    QTest::newRow("lone plus") << "+" << point;
+    QTest::newRow("lone minus") << "-" << point;
+    QTest::newRow("exponent alone") << "e5" << point;
+    QTest::newRow("hexadecimal") << "$10" << point;
+    QTest::newRow("comma with point separator") << "1,5" << point;
+    QTest::newRow("point with comma separator") << "1.5" << comma;
+    QTest::newRow("blank inside") << "1 000" << point;
+    QTest::newRow("two separators") << "1.2.3" << point;
+    QTest::newRow("blank after sign") << "- 5" << point;
+    QTest::newRow("two signs") << "+-5" << point;
+    QTest::newRow("blank before exponent") << "1 e5" << point;
+    QTest::newRow("tab") << "\t5" << point;
+    QTest::newRow("letter") << "abc" << point;
+    QTest::newRow("exponent digit left unread") << "1e5000" << point;
+    QTest::newRow("overflow") << "1e4933" << point;
+    QTest::newRow("overflow by digits") << "99999999999999999999e4913" << point;
+    QTest::newRow("bad character within 63") << QString(QString(62, u'1') + u"x"_s) << point;
+}
+
+void DecimalTextTest::rejectsInvalidTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+
+    QVERIFY(!tryTextToFloat(text, separator.toUcs4().first()).has_value());
+}
+
+void DecimalTextTest::namesTheWholeTextInItsMessage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("letters") << "abc" << u"'abc' ist kein gültiger Gleitkommawert"_s;
+    QTest::newRow("empty") << "" << u"'' ist kein gültiger Gleitkommawert"_s;
+    // The message shows more than the 63 examined characters, and is itself cut to 255.
+    const QString longText = QString(70, u'x');
+    QTest::newRow("past 63 characters")
+        << longText << QString(u"'"_s + longText + u"' ist kein gültiger Gleitkommawert"_s);
+    const QString hugeText = QString(300, u'y');
+    QTest::newRow("cut to 255") << hugeText << QString(u"'"_s + QString(254, u'y'));
+}
+
+void DecimalTextTest::namesTheWholeTextInItsMessage()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    try {
+        textToFloat(text, U'.');
+        QFAIL("no conversion error");
+    } catch (const runtime::EConvertError &error) {
+        QCOMPARE(error.message(), message);
+    }
+}
+
+void DecimalTextTest::restoresTheCallersFloatingPointState()
+{
+    std::fesetround(FE_UPWARD);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const auto value = tryTextToFloat(u"0.7", U'.'); // upward rounding would end in ...334
+    const int rounding = std::fegetround();
+    const bool flagsLeft = std::fetestexcept(FE_ALL_EXCEPT) != 0;
+    std::fesetround(FE_TONEAREST);
+
+    QCOMPARE(exactValue(*value), QStringLiteral("0xB333333333333333p-64"));
+    QCOMPARE(rounding, FE_UPWARD);
+    QVERIFY(!flagsLeft);
+}
+
+QTEST_APPLESS_MAIN(DecimalTextTest)
+#include "DecimalTextTest.moc"

@@ -1,0 +1,284 @@
+#include "runtime/ProtocolWriter.h"
+#include "runtime/DecimalText.h"
+#include "runtime/Exception.h"
+
+#include <QTest>
+
+#include <cstdint>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+using runtime::ProtocolWriter;
+
+namespace {
+
+// Keeps every line; after `capacity` lines it refuses the next one as a full text area does.
+class RecordingSink : public runtime::LineSink
+{
+public:
+    explicit RecordingSink(qsizetype capacity = std::numeric_limits<qsizetype>::max())
+        : capacity_(capacity)
+    {}
+
+    void add(const QString &line) override
+    {
+        if (lines.size() == capacity_) {
+            throw runtime::EOutOfResources(runtime::Msg::InsertLineFailed);
+        }
+        lines.append(line);
+    }
+
+    QStringList lines;
+
+private:
+    qsizetype capacity_;
+};
+
+// Walks a protocol as a turtle would: every forward move must be undone by a backward
+// move of the same text, with the turns in between adding up to nothing.
+bool bringsTheTurtleBack(const QStringList &lines)
+{
+    QStringList open;
+    QList<int> turns{0};
+    for (const QString &line : lines) {
+        if (line.startsWith(u"VW "_s)) {
+            open.append(line.mid(3));
+            turns.append(0);
+        } else if (line.startsWith(u"RW "_s)) {
+            if (open.isEmpty() || open.takeLast() != line.mid(3) || turns.takeLast() != 0) {
+                return false;
+            }
+        } else if (line == u"DL 45"_s) {
+            turns.last() += 45;
+        } else if (line == u"DR 90"_s) {
+            turns.last() -= 90;
+        } else {
+            return false;
+        }
+    }
+    return open.isEmpty();
+}
+
+QStringList protocol(std::int32_t depth, long double length, long double factor)
+{
+    RecordingSink sink;
+    ProtocolWriter(sink, U'.').write(depth, length, factor);
+    return sink.lines;
+}
+
+// The forward moves down the leftmost branch: the first lines of a deep protocol.
+QStringList trunksDownTheFirstBranch(const QStringList &lines)
+{
+    QStringList trunks;
+    for (const QString &line : lines) {
+        if (!line.startsWith(u"VW "_s)) {
+            if (line != u"DL 45"_s) {
+                break;
+            }
+            continue;
+        }
+        trunks.append(line.mid(3));
+    }
+    return trunks;
+}
+
+} // namespace
+
+class ProtocolWriterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesTheWorkedExample();
+    void writesNothingBelowDepthOne_data();
+    void writesNothingBelowDepthOne();
+    void writesTwoLinesAtDepthOne();
+    void countsItsLines_data();
+    void countsItsLines();
+    void shortensTheTrunksLevelByLevel_data();
+    void shortensTheTrunksLevelByLevel();
+    void bringsTheTurtleBackToItsStart_data();
+    void bringsTheTurtleBackToItsStart();
+    void stopsAtAnOverflowAfterTheTurn_data();
+    void stopsAtAnOverflowAfterTheTurn();
+    void letsAnUnderflowPass();
+    void stopsWhenTheSinkIsFull();
+    void stopsAtTheStackLimitWithoutACrash();
+    void takesThousandsOfLevelsOnTheDefaultStack();
+};
+
+void ProtocolWriterTest::writesTheWorkedExample()
+{
+    const QStringList expected =
+        u"VW 30/DL 45/VW 15/DL 45/VW 8/RW 8/DR 90/VW 8/RW 8/DL 45/RW 15/DR 90/VW 15/DL 45/"
+        u"VW 8/RW 8/DR 90/VW 8/RW 8/DL 45/RW 15/DL 45/RW 30"_s.split(u'/');
+    QCOMPARE(protocol(3, 30, 0.5L), expected);
+}
+
+void ProtocolWriterTest::writesNothingBelowDepthOne_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("negative") << -3;
+    QTest::newRow("smallest") << std::numeric_limits<int>::min();
+}
+
+void ProtocolWriterTest::writesNothingBelowDepthOne()
+{
+    QFETCH(int, depth);
+    QCOMPARE(protocol(depth, 30, 1), QStringList());
+}
+
+void ProtocolWriterTest::writesTwoLinesAtDepthOne()
+{
+    QCOMPARE(protocol(1, 30, 1), (QStringList{u"VW 30"_s, u"RW 30"_s}));
+}
+
+void ProtocolWriterTest::countsItsLines_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("lines");
+    for (int depth = 1; depth <= 12; ++depth) {
+        QTest::addRow("depth %d", depth) << depth << 7 * (1 << (depth - 1)) - 5;
+    }
+}
+
+void ProtocolWriterTest::countsItsLines()
+{
+    QFETCH(int, depth);
+    QFETCH(int, lines);
+    QCOMPARE(protocol(depth, 30, 1).size(), lines);
+}
+
+void ProtocolWriterTest::shortensTheTrunksLevelByLevel_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("trunks");
+
+    QTest::newRow("halving") << 8 << 0.5 << "30 15 8 4 2 1 0 0";
+    QTest::newRow("growing") << 12 << 1.5
+                             << "30 45 68 101 152 228 342 513 769 1.15E3 1.73E3 2.59E3";
+    QTest::newRow("0.3") << 5 << 0.3 << "30 9 3 1 0";
+    QTest::newRow("factor zero") << 4 << 0.0 << "30 0 0 0";
+    QTest::newRow("factor one") << 4 << 1.0 << "30 30 30 30";
+}
+
+void ProtocolWriterTest::shortensTheTrunksLevelByLevel()
+{
+    QFETCH(int, depth);
+    QFETCH(double, factor);
+    QFETCH(QString, trunks);
+
+    // 0.3 and 1.5 as 80-bit numbers, as the window reads them, not as doubles.
+    const long double exactFactor = factor == 0.3 ? 0.3L : factor;
+    QCOMPARE(trunksDownTheFirstBranch(protocol(depth, 30, exactFactor)).join(u' '), trunks);
+}
+
+void ProtocolWriterTest::bringsTheTurtleBackToItsStart_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("factor");
+
+    QTest::newRow("halving") << 6 << 30.0 << 0.5;
+    QTest::newRow("growing past 1000") << 12 << 30.0 << 1.5;
+    QTest::newRow("negative start") << 5 << -7.5 << 0.7;
+    QTest::newRow("factor zero") << 5 << 30.0 << 0.0;
+    QTest::newRow("negative factor") << 5 << 30.0 << -1.3;
+}
+
+void ProtocolWriterTest::bringsTheTurtleBackToItsStart()
+{
+    QFETCH(int, depth);
+    QFETCH(double, length);
+    QFETCH(double, factor);
+
+    const QStringList lines = protocol(depth, length, factor);
+    QCOMPARE(lines.size(), 7 * (1 << (depth - 1)) - 5);
+    QVERIFY(bringsTheTurtleBack(lines));
+    if (length < 0) {
+        QCOMPARE(lines.first(), u"VW -8"_s);
+        QCOMPARE(lines.last(), u"RW -8"_s);
+    }
+}
+
+void ProtocolWriterTest::stopsAtAnOverflowAfterTheTurn_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QStringList>("linesBefore");
+
+    QTest::newRow("first branch") << 2 << "30"
+                                  << "1e4931" << QStringList{"VW 30", "DL 45"};
+    QTest::newRow("second level") << 5 << "1e4000"
+                                  << "1e500"
+                                  << QStringList{"VW 1E4000", "DL 45", "VW 1E4500", "DL 45"};
+}
+
+void ProtocolWriterTest::stopsAtAnOverflowAfterTheTurn()
+{
+    QFETCH(int, depth);
+    QFETCH(QString, length);
+    QFETCH(QString, factor);
+    QFETCH(QStringList, linesBefore);
+
+    RecordingSink sink;
+    try {
+        ProtocolWriter(sink, U'.')
+            .write(depth, runtime::textToFloat(length, U'.'), runtime::textToFloat(factor, U'.'));
+        QFAIL("no overflow");
+    } catch (const runtime::EOverflow &error) {
+        QCOMPARE(error.message(), u"Überlauf bei Gleitkomma-Operation"_s);
+    }
+    QCOMPARE(sink.lines, linesBefore);
+}
+
+void ProtocolWriterTest::letsAnUnderflowPass()
+{
+    const QStringList lines = protocol(3, 1e-4940L, 1e-10L);
+    QCOMPARE(lines.size(), 23);
+    QVERIFY(lines.filter(u"W "_s).size() == lines.filter(u"W 0"_s).size());
+}
+
+void ProtocolWriterTest::stopsWhenTheSinkIsFull()
+{
+    RecordingSink sink(10);
+    QVERIFY_THROWS_EXCEPTION(runtime::EOutOfResources,
+                             ProtocolWriter(sink, U'.').write(4, 30, 0.5L));
+    QCOMPARE(sink.lines, protocol(4, 30, 0.5L).first(10));
+}
+
+void ProtocolWriterTest::stopsAtTheStackLimitWithoutACrash()
+{
+    RecordingSink sink;
+    try {
+        ProtocolWriter(sink, U'.', runtime::StackGuard(256 * 1024))
+            .write(std::numeric_limits<std::int32_t>::max(), 30, 0.5L);
+        QFAIL("no stack overflow");
+    } catch (const runtime::EStackOverflow &error) {
+        QCOMPARE(error.message(), u"Stapelüberlauf"_s);
+    }
+    // Stopped during the first descent: a forward move and a left turn a level.
+    QVERIFY(sink.lines.size() > 20);
+    QCOMPARE(sink.lines.size() % 2, 0);
+    for (qsizetype i = 0; i < sink.lines.size(); i += 2) {
+        QVERIFY(sink.lines[i].startsWith(u"VW "_s));
+        QCOMPARE(sink.lines[i + 1], u"DL 45"_s);
+    }
+}
+
+void ProtocolWriterTest::takesThousandsOfLevelsOnTheDefaultStack()
+{
+    // A text area of 64 KB fills after about 5,000 levels of the first descent; the stack
+    // must not give out before that.
+    constexpr int kLevels = 6000;
+    RecordingSink sink(2 * kLevels);
+    QVERIFY_THROWS_EXCEPTION(runtime::EOutOfResources,
+                             ProtocolWriter(sink, U'.').write(kLevels + 1, 30, 1));
+    QCOMPARE(sink.lines.size(), 2 * kLevels);
+}
+
+QTEST_APPLESS_MAIN(ProtocolWriterTest)
+#include "ProtocolWriterTest.moc"
