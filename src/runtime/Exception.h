@@ -19,12 +19,17 @@ public:
     explicit Exception(Msg id, const QStringList &arguments = {});
 
     const QString &message() const noexcept { return message_; }
+    // Where in the program the error was raised: the return address into the raising code.
+    const void *raiseAddress() const noexcept { return raiseAddress_; }
     const char *what() const noexcept override { return utf8_.constData(); }
     virtual const char *className() const noexcept { return "Exception"; }
 
 private:
+    Exception(const QString &message, const void *raiseAddress);
+
     QString message_;
     QByteArray utf8_;
+    const void *raiseAddress_;
 };
 
 // A text that is no number.

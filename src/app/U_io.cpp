@@ -1,0 +1,31 @@
+#include "U_io.h"
+
+#include "widgets/TApplication.h"
+
+#include "runtime/DecimalText.h"
+#include "runtime/ProtocolWriter.h"
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(QWidget *parent) : TForm(parent)
+{
+    setupUi(this);
+    loaded();
+    Button1->OnClick = [this](QObject *Sender) { Button1Click(Sender); };
+}
+
+void TForm1::Button1Click(QObject * /*Sender*/)
+{
+    Memo1->Clear();
+    const std::int32_t N = SpinEdit1->Value();
+    const char32_t separator = Application->decimalSeparator();
+    const long double Len = runtime::textToFloat(Edit1->text(), separator);
+    const long double Factor = runtime::textToFloat(Edit2->text(), separator);
+    WriteProtocol(N, Len, Factor);
+}
+
+void WriteProtocol(std::int32_t N, long double Len, long double Factor)
+{
+    runtime::ProtocolWriter(Form1->Memo1->Lines(), Application->decimalSeparator())
+        .write(N, Len, Factor);
+}

@@ -1,0 +1,124 @@
+#include "widgets/TApplication.h"
+
+#include "widgets/ErrorBox.h"
+
+#include "runtime/CodePoints.h"
+#include "runtime/DecimalSeparator.h"
+#include "runtime/Exception.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <dlfcn.h>
+
+#include <cstdint>
+
+using namespace Qt::Literals::StringLiterals;
+using runtime::Msg;
+
+TApplication *Application = nullptr;
+
+namespace {
+
+// The error box's caption holds at most this many characters of the title.
+constexpr qsizetype kCaptionLength = 63;
+
+QString titleOf(const QString &programPath)
+{
+    const QString name = QFileInfo(programPath).fileName();
+    const QString stem = name.left(name.indexOf(u'.'));
+    return stem.left(1) + stem.mid(1).toLower();
+}
+
+// The module that holds `address` and the offset within it, as "0001:2A3C".
+std::pair<QString, QString> placeOf(const void *address)
+{
+    Dl_info info{};
+    if (address == nullptr || dladdr(address, &info) == 0 || info.dli_fname == nullptr) {
+        return {QString(), u"0000:0000"_s};
+    }
+    const auto offset =
+        static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(address) -
+                                   reinterpret_cast<std::uintptr_t>(info.dli_fbase));
+    const auto half = [](std::uint32_t value) {
+        return QString::number(value, 16).toUpper().rightJustified(4, u'0');
+    };
+    return {QFileInfo(QString::fromLocal8Bit(info.dli_fname)).fileName(),
+            half(offset >> 16) + u':' + half(offset & 0xFFFFU)};
+}
+
+} // namespace
+
+TApplication::TApplication(const char *programPath)
+    : programPath_(programPath), argv_{programPath_.data(), nullptr}
+{
+    qt_ = std::make_unique<QApplication>(argc_, argv_);
+    title_ = titleOf(QString::fromLocal8Bit(programPath_));
+    QApplication::setApplicationName(title_);
+    decimalSeparator_ = runtime::systemDecimalSeparator();
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    forms_.clear();
+    Application = nullptr;
+}
+
+void TApplication::adoptForm(std::unique_ptr<QWidget> form)
+{
+    forms_.push_back(std::move(form));
+}
+
+int TApplication::run(const std::function<void()> &startUp)
+{
+    try {
+        startUp();
+        if (!forms_.empty()) {
+            forms_.front()->show();
+            forms_.front()->activateWindow();
+        }
+        return QApplication::exec();
+    } catch (const runtime::Exception &error) {
+        showApplicationError(QString::fromLatin1(error.className()), error.raiseAddress(),
+                             error.message());
+    } catch (const std::exception &error) {
+        showApplicationError(u"std::exception"_s, nullptr, QString::fromLocal8Bit(error.what()));
+    }
+    return 1;
+}
+
+void TApplication::dispatch(const std::function<void()> &handler) noexcept
+{
+    try {
+        handler();
+    } catch (const runtime::Exception &error) {
+        showException(error.message());
+    } catch (const std::exception &error) {
+        showException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        showException(runtime::messageText(Msg::UnknownError));
+    }
+}
+
+void TApplication::showException(const QString &message)
+{
+    ErrorBox box(runtime::firstCodePoints(title_, kCaptionLength), message + u'.',
+                 QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void TApplication::showApplicationError(const QString &className, const void *address,
+                                        const QString &message)
+{
+    const auto [module, offset] = placeOf(address);
+    const QString period = message.endsWith(u'.') ? QString() : u"."_s;
+    ErrorBox box(runtime::messageText(Msg::ApplicationErrorCaption),
+                 runtime::formatMessage(Msg::ApplicationErrorText,
+                                        {className, module, offset, message, period}),
+                 nullptr);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QApplication;
+class QWidget;
+
+// The program's application object: start-up, the event loop, the error boxes and the
+// exit codes. Every event handler of the program runs through dispatch(), the one place
+// where an error that leaves a handler is caught and shown, so Qt never sees an exception.
+class TApplication
+{
+public:
+    // Qt sees the program's name alone, never the user's command line.
+    explicit TApplication(const char *programPath);
+    ~TApplication();
+    TApplication(const TApplication &) = delete;
+    TApplication &operator=(const TApplication &) = delete;
+
+    // The program file's name without directory, cut before its first ".", lower case after
+    // its first character: the caption of the error boxes.
+    const QString &title() const { return title_; }
+    // The decimal separator of the user's locale, read once at start.
+    char32_t decimalSeparator() const { return decimalSeparator_; }
+
+    // Creates a form and stores it in `reference`; the first form created is the main form.
+    template <class Form> void createForm(Form *&reference)
+    {
+        reference = nullptr;
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        adoptForm(std::move(form));
+    }
+
+    // Runs `startUp`, shows the main form and handles events until it is closed. Returns the
+    // exit code: 0 at a normal end, 1 after an error outside every event handler, which is
+    // shown in the "Anwendungsfehler" box.
+    int run(const std::function<void()> &startUp);
+
+    // Runs an event handler; what it raises is shown in the error box, and the program goes
+    // on with the next event.
+    void dispatch(const std::function<void()> &handler) noexcept;
+
+    // The error box: the message with a period, under the program's title.
+    void showException(const QString &message);
+
+private:
+    void adoptForm(std::unique_ptr<QWidget> form);
+    void showApplicationError(const QString &className, const void *address,
+                              const QString &message);
+
+    int argc_ = 1;
+    QByteArray programPath_;
+    char *argv_[2];
+    std::unique_ptr<QApplication> qt_;
+    QString title_;
+    char32_t decimalSeparator_;
+    std::vector<std::unique_ptr<QWidget>> forms_; // the first is the main form
+};
+
+// The one application object, as long as it lives.
+extern TApplication *Application;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+// A caption: it sizes itself to its text, keeping its top-left corner, and never takes the
+// focus. Its buddy is the field it names, so screen readers announce that field by it.
+class TLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    void setText(const QString &text);
+
+protected:
+    void changeEvent(QEvent *event) override;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "widgets/TMemoStrings.h"
+
+#include <QPlainTextEdit>
+
+// A multi-line edit with a single border, no scroll bars and word wrap. Return starts a new
+// line, Tab leaves it, and its selection is hidden while it has no focus. Its line list
+// Lines() works directly on its text.
+class TMemo : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TMemo(QWidget *parent = nullptr);
+
+    TMemoStrings &Lines() { return lines_; }
+    // Empties the text in one operation.
+    void Clear();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void showSelection(bool shown);
+
+    TMemoStrings lines_;
+};

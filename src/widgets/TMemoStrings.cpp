@@ -1,0 +1,65 @@
+#include "widgets/TMemoStrings.h"
+
+#include "runtime/Exception.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using runtime::Msg;
+
+namespace {
+
+// A line end in the text counts as CR LF, one more than the document's own separator.
+constexpr qsizetype kLineEndExtra = 1;
+
+} // namespace
+
+TMemoStrings::TMemoStrings(QPlainTextEdit &memo) : memo_(memo) {}
+
+int TMemoStrings::count() const
+{
+    const int blocks = memo_.document()->blockCount();
+    return lastLineEmpty() ? blocks - 1 : blocks;
+}
+
+qsizetype TMemoStrings::textLength() const
+{
+    const QTextDocument *document = memo_.document();
+    const int lineEnds = document->blockCount() - 1;
+    return document->characterCount() - 1 + lineEnds * kLineEndExtra;
+}
+
+bool TMemoStrings::lastLineEmpty() const
+{
+    return memo_.document()->lastBlock().length() <= 1;
+}
+
+void TMemoStrings::add(const QString &line)
+{
+    // Line `index` exists when the text is empty or ends with a line end (as it always does
+    // while the protocol is written): the new line goes there, followed by a line end.
+    // Otherwise it goes behind the last line, on a line of its own.
+    const int index = count();
+    const QTextBlock lineAtIndex = memo_.document()->findBlockByNumber(index);
+    const QString lineEnd(u'\n');
+    const QString inserted = lineAtIndex.isValid() ? line + lineEnd : lineEnd + line;
+    if (textLength() + inserted.size() + kLineEndExtra > kCapacity) {
+        throw runtime::EOutOfResources(Msg::InsertLineFailed);
+    }
+
+    QTextCursor cursor(memo_.document());
+    if (lineAtIndex.isValid()) {
+        cursor.setPosition(lineAtIndex.position());
+    } else {
+        cursor.movePosition(QTextCursor::End);
+    }
+    const int start = cursor.position();
+    cursor.insertText(inserted);
+    // The caret stands behind the new line; it must be where the whole line would end.
+    memo_.setTextCursor(cursor);
+    if (memo_.textCursor().position() != start + inserted.size()) {
+        throw runtime::EOutOfResources(Msg::InsertLineFailed);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/LineSink.h"
+
+class QPlainTextEdit;
+
+// The line list of a memo. It keeps no copy of the text: every operation asks the text area
+// itself. It is the line sink of the protocol writer.
+class TMemoStrings : public runtime::LineSink
+{
+public:
+    // The text area holds at most this many characters, each line end counting as CR LF.
+    static constexpr qsizetype kCapacity = 65535;
+
+    explicit TMemoStrings(QPlainTextEdit &memo);
+
+    // The number of lines; an empty last line does not count.
+    int count() const;
+
+    // Appends `line` after the last line, followed by a line end, and puts the caret behind
+    // it. A line that does not fit as a whole is not taken: EOutOfResources
+    // "Kann Zeile nicht einfügen"; the lines before it stay.
+    void add(const QString &line) override;
+
+private:
+    // The length of the text with each line end counted as CR LF.
+    qsizetype textLength() const;
+    bool lastLineEmpty() const;
+
+    QPlainTextEdit &memo_;
+};

@@ -1,0 +1,156 @@
+#include "widgets/TSpinButton.h"
+
+#include "widgets/TApplication.h"
+
+#include "runtime/Exception.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+TSpinButton::TSpinButton(QWidget &field)
+    : QWidget(&field), field_(field),
+      timerStart_([this](int milliseconds) { return startTimer(milliseconds); }),
+      upGlyph_(QStringLiteral(":/SpinUp")), downGlyph_(QStringLiteral(":/SpinDown"))
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::ArrowCursor);
+}
+
+TSpinButton::Half TSpinButton::halfAt(QPoint position) const
+{
+    if (rectOf(Half::Up).contains(position)) {
+        return Half::Up;
+    }
+    return rectOf(Half::Down).contains(position) ? Half::Down : Half::None;
+}
+
+QRect TSpinButton::rectOf(Half half) const
+{
+    const int upperHeight = height() / 2;
+    switch (half) {
+    case Half::Up:
+        return {0, 0, width(), upperHeight};
+    case Half::Down:
+        return {0, upperHeight, width(), height() - upperHeight};
+    case Half::None:
+        break;
+    }
+    return {};
+}
+
+void TSpinButton::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    for (const Half half : {Half::Up, Half::Down}) {
+        QStyleOptionButton option;
+        option.initFrom(this);
+        option.rect = rectOf(half);
+        const bool sunken = pressed_ == half && pointerOver_;
+        option.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
+        style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, this);
+        const QPixmap &glyph = half == Half::Up ? upGlyph_ : downGlyph_;
+        QRect place(QPoint(), glyph.size());
+        place.moveCenter(option.rect.center() + (sunken ? QPoint(1, 1) : QPoint()));
+        painter.drawPixmap(place, glyph);
+    }
+}
+
+void TSpinButton::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const Half half = halfAt(event->position().toPoint());
+    Application->dispatch([this, half] { press(half); });
+}
+
+void TSpinButton::mouseMoveEvent(QMouseEvent *event)
+{
+    if (pressed_ == Half::None) {
+        return;
+    }
+    const bool over = rectOf(pressed_).contains(event->position().toPoint());
+    if (over != pointerOver_) {
+        pointerOver_ = over;
+        update();
+    }
+}
+
+void TSpinButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        Application->dispatch([this] { release(); });
+    }
+}
+
+void TSpinButton::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == repeatTimer_) {
+        Application->dispatch([this] { repeat(); });
+    }
+}
+
+void TSpinButton::press(Half half)
+{
+    if (half == Half::None) {
+        return;
+    }
+    field_.setFocus(Qt::MouseFocusReason);
+    startRepeat(kFirstRepeatDelay);
+    firstRepeat_ = true;
+    pressed_ = half;
+    pointerOver_ = true;
+    update();
+}
+
+void TSpinButton::release()
+{
+    if (pressed_ == Half::None) {
+        return;
+    }
+    stopRepeat();
+    const Half released = pressed_;
+    const bool over = pointerOver_;
+    pressed_ = Half::None;
+    update();
+    if (over) {
+        step(released);
+    }
+}
+
+void TSpinButton::repeat()
+{
+    if (firstRepeat_) {
+        firstRepeat_ = false;
+        stopRepeat();
+        startRepeat(kRepeatInterval);
+    }
+    if (pointerOver_) {
+        step(pressed_);
+    }
+}
+
+void TSpinButton::step(Half half) const
+{
+    const std::function<void()> &handler = half == Half::Up ? OnUpClick : OnDownClick;
+    if (handler) {
+        handler();
+    }
+}
+
+void TSpinButton::startRepeat(int milliseconds)
+{
+    repeatTimer_ = timerStart_(milliseconds);
+    if (repeatTimer_ == 0) {
+        throw runtime::EOutOfResources(runtime::Msg::OutOfTimers);
+    }
+}
+
+void TSpinButton::stopRepeat()
+{
+    if (repeatTimer_ != 0) {
+        killTimer(repeatTimer_);
+        repeatTimer_ = 0;
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+// The pair of up and down buttons at the right edge of a spin field. A press with the left
+// mouse button moves the focus to the field; the step is made when the button is released
+// over it, and repeats while it is held: 400 ms after the press, then every 100 ms, each
+// time only while the pointer is over the button.
+class TSpinButton : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 15;
+    static constexpr int kFirstRepeatDelay = 400;
+    static constexpr int kRepeatInterval = 100;
+
+    // Starts a timer of this object for `milliseconds` and returns its id, 0 when the system
+    // has no timer free. Tests replace it to see what happens then.
+    using TimerStart = std::function<int(int milliseconds)>;
+
+    TSpinButton(QWidget &field);
+
+    std::function<void()> OnUpClick;
+    std::function<void()> OnDownClick;
+
+    void setTimerStart(TimerStart start) { timerStart_ = std::move(start); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    enum class Half
+    {
+        None,
+        Up,
+        Down
+    };
+
+    Half halfAt(QPoint position) const;
+    QRect rectOf(Half half) const;
+    void press(Half half);
+    void release();
+    void repeat();
+    void step(Half half) const;
+    void startRepeat(int milliseconds);
+    void stopRepeat();
+
+    QWidget &field_;
+    TimerStart timerStart_;
+    QPixmap upGlyph_;
+    QPixmap downGlyph_;
+    Half pressed_ = Half::None;
+    bool pointerOver_ = false;
+    int repeatTimer_ = 0;
+    bool firstRepeat_ = false;
+};
