@@ -4,10 +4,11 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake          # compiler and build system
+    build-essential cmake pkg-config   # compiler and build system
     qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 with uic and moc
     fonts-dejavu-extra             # DejaVu Sans Condensed, the window's font
-    xvfb xauth x11-utils xdotool   # a virtual display for the end-to-end test
+    xvfb xauth x11-utils x11-apps xdotool   # a virtual display for the end-to-end test
+    libxcb1-dev                    # to check for a display before Qt starts
     clang-format                   # the committed code style
 )
 

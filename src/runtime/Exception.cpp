@@ -4,11 +4,18 @@
 
 namespace runtime {
 
-Exception::Exception(const QString &message)
-    : message_(firstCodePoints(message, kMaxMessageLength)), utf8_(message_.toUtf8())
+// Out of line, so that the return address is one into the code that raises the error.
+[[gnu::noinline]] Exception::Exception(const QString &message)
+    : Exception(message, __builtin_return_address(0))
 {}
 
-Exception::Exception(Msg id, const QStringList &arguments) : Exception(formatMessage(id, arguments))
+[[gnu::noinline]] Exception::Exception(Msg id, const QStringList &arguments)
+    : Exception(formatMessage(id, arguments), __builtin_return_address(0))
+{}
+
+Exception::Exception(const QString &message, const void *raiseAddress)
+    : message_(firstCodePoints(message, kMaxMessageLength)), utf8_(message_.toUtf8()),
+      raiseAddress_(raiseAddress)
 {}
 
 } // namespace runtime

@@ -24,13 +24,6 @@ namespace {
 // The error box's caption holds at most this many characters of the title.
 constexpr qsizetype kCaptionLength = 63;
 
-QString titleOf(const QString &programPath)
-{
-    const QString name = QFileInfo(programPath).fileName();
-    const QString stem = name.left(name.indexOf(u'.'));
-    return stem.left(1) + stem.mid(1).toLower();
-}
-
 // The module that holds `address` and the offset within it, as "0001:2A3C".
 std::pair<QString, QString> placeOf(const void *address)
 {
@@ -49,6 +42,13 @@ std::pair<QString, QString> placeOf(const void *address)
 }
 
 } // namespace
+
+QString TApplication::titleOf(const QString &programPath)
+{
+    const QString name = QFileInfo(programPath).fileName();
+    const QString stem = name.left(name.indexOf(u'.'));
+    return stem.left(1) + stem.mid(1).toLower();
+}
 
 TApplication::TApplication(const char *programPath)
     : programPath_(programPath), argv_{programPath_.data(), nullptr}

@@ -26,6 +26,7 @@ public:
     // The program file's name without directory, cut before its first ".", lower case after
     // its first character: the caption of the error boxes.
     const QString &title() const { return title_; }
+    static QString titleOf(const QString &programPath);
     // The decimal separator of the user's locale, read once at start.
     char32_t decimalSeparator() const { return decimalSeparator_; }
 

@@ -117,6 +117,9 @@ void TForm::fitOuterSize()
 void TForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!outerSizeFitted_) {
+        fitOuterSize();
+    }
     if (!shownBefore_) {
         shownBefore_ = true;
         focusFirstControl();

@@ -1,6 +1,7 @@
 #include "widgets/TLabel.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {
@@ -10,13 +11,20 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
 void TLabel::setText(const QString &text)
 {
     QLabel::setText(text);
-    resize(sizeHint());
+    fitToText();
+}
+
+// As wide as its text and as high as the font's text height.
+void TLabel::fitToText()
+{
+    const QFontMetrics metrics(font());
+    resize(metrics.horizontalAdvance(text()), metrics.height());
 }
 
 void TLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        resize(sizeHint());
+        fitToText();
     }
 }

@@ -64,6 +64,10 @@ void TSpinEdit::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Delete: // an editing key, not a typed character
         break;
     default:
+        // With Ctrl held a key is a command (Ctrl+V pastes), not a typed character.
+        if (event->modifiers() & Qt::ControlModifier) {
+            break;
+        }
         if (!event->text().isEmpty() && !acceptsTyped(event->text())) {
             QApplication::beep();
             event->accept();

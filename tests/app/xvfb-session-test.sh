@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X display as a user would, finds its window where
+# it was designed, presses Return, closes it, and expects exit code 0.
+#   xvfb-session-test.sh PROGRAM CLOSE-WINDOW
+set -euo pipefail
+program=$1
+close_window=$2
+
+if [ "${3:-}" != "--on-display" ]; then
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    exec xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24 -dpi 96' \
+        "$0" "$program" "$close_window" --on-display
+fi
+
+fail() {
+    echo "FAIL: $*"
+    echo "0 passed, 1 failed"
+    exit 1
+}
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+window=$(timeout 30 xdotool search --sync --name '^Form1$' | head -n 1)
+geometry=$(xwininfo -id "$window")
+for expected in 'Absolute upper-left X:  200' 'Absolute upper-left Y:  99' \
+                'Width: 679' 'Height: 483'; do
+    grep -qF "$expected" <<<"$geometry" || fail "window not where it was designed ($expected)"
+done
+
+# The protocol appears in the text area: the window's picture changes.
+before=$(xwd -silent -id "$window" | md5sum)
+xdotool key Return
+after=$before
+for _ in $(seq 100); do
+    after=$(xwd -silent -id "$window" | md5sum)
+    [ "$after" != "$before" ] && break
+    sleep 0.1
+done
+[ "$after" != "$before" ] || fail "Return wrote nothing"
+
+"$close_window" "$window"
+status=0
+wait "$pid" || status=$?
+trap - EXIT
+[ "$status" -eq 0 ] || fail "exit code $status after closing the window"
+echo "1 passed, 0 failed"

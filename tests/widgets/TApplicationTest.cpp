@@ -1,0 +1,107 @@
+#include "common/WidgetTest.h"
+
+#include "runtime/Exception.h"
+
+#include <QClipboard>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TApplicationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void takesItsTitleFromTheProgramFile_data();
+    void takesItsTitleFromTheProgramFile();
+    void showsWhatLeavesAHandler_data();
+    void showsWhatLeavesAHandler();
+    void copiesTheErrorBoxAsABlock();
+    void endsWithAnApplicationErrorOutsideEveryHandler();
+};
+
+void TApplicationTest::takesItsTitleFromTheProgramFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("plain") << "/usr/bin/baumprotokoll"
+                           << "baumprotokoll";
+    QTest::newRow("upper case") << "/opt/BAUM/BaumProtokoll"
+                                << "Baumprotokoll";
+    QTest::newRow("cut at the first dot") << "./Baum.Protokoll.bin"
+                                          << "Baum";
+    QTest::newRow("no directory") << "x"
+                                  << "x";
+}
+
+void TApplicationTest::takesItsTitleFromTheProgramFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(TApplication::titleOf(path), title);
+}
+
+void TApplicationTest::showsWhatLeavesAHandler_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("program error") << 0 << u"'abc' ist kein gültiger Gleitkommawert."_s;
+    QTest::newRow("standard exception") << 1 << u"kaputt."_s;
+}
+
+void TApplicationTest::showsWhatLeavesAHandler()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+
+    bool after = false;
+    const AnsweredBox box = answeringErrorBoxes([&] {
+        Application->dispatch([kind] {
+            if (kind == 0) {
+                throw runtime::EConvertError(runtime::Msg::InvalidFloat, {u"abc"_s});
+            }
+            throw std::runtime_error("kaputt");
+        });
+        after = true; // the program goes on
+    });
+    QVERIFY(box.shown);
+    QCOMPARE(box.caption, u"Tapplicationtest"_s);
+    QCOMPARE(box.text, text);
+    QVERIFY(after);
+}
+
+void TApplicationTest::copiesTheErrorBoxAsABlock()
+{
+    ErrorBox box(u"baumprotokoll"_s, u"Kann Zeile nicht einfügen."_s, nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    const QString dashes(27, u'-');
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringList({dashes, u"baumprotokoll"_s, dashes, u"Kann Zeile nicht einfügen."_s,
+                          dashes, u"OK"_s, dashes, QString()})
+                 .join(u'\n'));
+}
+
+void TApplicationTest::endsWithAnApplicationErrorOutsideEveryHandler()
+{
+    int exitCode = -1;
+    const AnsweredBox box = answeringErrorBoxes([&] {
+        exitCode = Application->run(
+            [] { throw runtime::EOutOfResources(runtime::Msg::InsertLineFailed); });
+    });
+    QCOMPARE(exitCode, 1);
+    QVERIFY(box.shown);
+    QCOMPARE(box.caption, u"Anwendungsfehler"_s);
+    static const QRegularExpression expected(
+        uR"(^Exception EOutOfResources in\nModul TApplicationTest bei [0-9A-F]{4}:[0-9A-F]{4}\.\n)"
+        uR"(Kann Zeile nicht einfügen\.$)"_s);
+    QVERIFY2(expected.match(box.text).hasMatch(), qPrintable(box.text));
+}
+
+BAUM_WIDGET_TEST_MAIN(TApplicationTest)
+#include "TApplicationTest.moc"

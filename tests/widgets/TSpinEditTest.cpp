@@ -1,0 +1,247 @@
+#include "common/WidgetTest.h"
+
+#include "widgets/TEdit.h"
+#include "widgets/TSpinButton.h"
+#include "widgets/TSpinEdit.h"
+
+#include <QClipboard>
+#include <QTimerEvent>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TSpinEditTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void filtersTypedCharacters_data();
+    void filtersTypedCharacters();
+    void takesPastedTextAsItIs();
+    void keepsItsTextWhenTheFocusLeaves();
+    void readsItsValueWithoutFailing_data();
+    void readsItsValueWithoutFailing();
+    void stepsWithTheArrowKeys_data();
+    void stepsWithTheArrowKeys();
+    void stepsWhenAButtonIsReleasedOverIt();
+    void makesNoStepWhenReleasedElsewhere();
+    void repeatsWhileAButtonIsHeld();
+    void reportsWhenNoTimerIsFree();
+
+private:
+    QPoint upperHalf() const { return {7, 3}; }
+    QPoint lowerHalf() const { return {7, 22}; }
+
+    std::unique_ptr<QWidget> window_;
+    TSpinEdit *spin_ = nullptr;
+    TEdit *other_ = nullptr;
+};
+
+void TSpinEditTest::init()
+{
+    window_ = std::make_unique<QWidget>();
+    window_->resize(200, 100);
+    spin_ = new TSpinEdit(window_.get());
+    spin_->setGeometry(10, 10, 49, 26);
+    spin_->setValue(1);
+    other_ = new TEdit(window_.get());
+    other_->setGeometry(10, 50, 100, 24);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    spin_->setFocus(Qt::OtherFocusReason);
+}
+
+void TSpinEditTest::cleanup()
+{
+    window_.reset();
+}
+
+void TSpinEditTest::filtersTypedCharacters_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("digits") << "1234567890"
+                            << "1234567890";
+    QTest::newRow("signs") << "+-"
+                           << "+-";
+    QTest::newRow("decimal separator") << "1.5"
+                                       << "1.5";
+    QTest::newRow("letters dropped") << "a1b2"
+                                     << "12";
+    QTest::newRow("space dropped") << "1 2"
+                                   << "12";
+    QTest::newRow("comma is no separator here") << "1,5"
+                                                << "15";
+    QTest::newRow("dollar dropped") << "$1F"
+                                    << "1";
+}
+
+void TSpinEditTest::filtersTypedCharacters()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+
+    spin_->clear();
+    QTest::keyClicks(spin_, typed);
+    QCOMPARE(spin_->text(), text);
+}
+
+void TSpinEditTest::takesPastedTextAsItIs()
+{
+    spin_->clear();
+    QApplication::clipboard()->setText(u"abc 7"_s);
+    QTest::keyClick(spin_, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(spin_->text(), u"abc 7"_s);
+    QCOMPARE(spin_->Value(), 0);
+
+    // Return is a typed character too, and dropped.
+    QTest::keyClick(spin_, Qt::Key_Return);
+    QCOMPARE(spin_->text(), u"abc 7"_s);
+}
+
+void TSpinEditTest::keepsItsTextWhenTheFocusLeaves()
+{
+    spin_->clear();
+    QTest::keyClicks(spin_, u"007"_s);
+    QTest::keyClick(spin_, Qt::Key_Tab);
+    QVERIFY(other_->hasFocus());
+    QCOMPARE(spin_->text(), u"007"_s);
+    QCOMPARE(spin_->Value(), 7);
+}
+
+void TSpinEditTest::readsItsValueWithoutFailing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("plain") << "1" << 1;
+    QTest::newRow("hexadecimal") << "$1F" << 31;
+    QTest::newRow("trailing blank") << "7 " << 0;
+    QTest::newRow("fraction") << "1.5" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("beyond 32 bits") << "2147483648" << 0;
+}
+
+void TSpinEditTest::readsItsValueWithoutFailing()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+
+    spin_->setText(text);
+    QCOMPARE(spin_->Value(), value);
+    QCOMPARE(spin_->text(), text);
+}
+
+void TSpinEditTest::stepsWithTheArrowKeys_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("stepped");
+
+    QTest::newRow("up") << "1" << int(Qt::Key_Up) << "2";
+    QTest::newRow("down") << "1" << int(Qt::Key_Down) << "0";
+    QTest::newRow("down below zero") << "0" << int(Qt::Key_Down) << "-1";
+    QTest::newRow("wraps up") << "2147483647" << int(Qt::Key_Up) << "-2147483648";
+    QTest::newRow("wraps down") << "-2147483648" << int(Qt::Key_Down) << "2147483647";
+    QTest::newRow("no integer up") << "abc" << int(Qt::Key_Up) << "1";
+    QTest::newRow("no integer down") << "abc" << int(Qt::Key_Down) << "-1";
+    QTest::newRow("leading zeros rewritten") << "007" << int(Qt::Key_Up) << "8";
+    QTest::newRow("hexadecimal") << "$1F" << int(Qt::Key_Up) << "32";
+}
+
+void TSpinEditTest::stepsWithTheArrowKeys()
+{
+    QFETCH(QString, text);
+    QFETCH(int, key);
+    QFETCH(QString, stepped);
+
+    spin_->setText(text);
+    QTest::keyClick(spin_, Qt::Key(key));
+    QCOMPARE(spin_->text(), stepped);
+}
+
+void TSpinEditTest::stepsWhenAButtonIsReleasedOverIt()
+{
+    other_->setFocus(Qt::OtherFocusReason);
+    TSpinButton &button = spin_->Button();
+
+    QTest::mousePress(&button, Qt::LeftButton, {}, upperHalf());
+    QVERIFY(spin_->hasFocus()); // pressing takes the focus to the field
+    QCOMPARE(spin_->text(), u"1"_s);
+    QCOMPARE(spin_->selectedText(), QString()); // entered by mouse: nothing selected
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, upperHalf());
+    QCOMPARE(spin_->text(), u"2"_s);
+
+    QTest::mouseClick(&button, Qt::LeftButton, {}, lowerHalf());
+    QTest::mouseClick(&button, Qt::LeftButton, {}, lowerHalf());
+    QCOMPARE(spin_->text(), u"0"_s);
+}
+
+void TSpinEditTest::makesNoStepWhenReleasedElsewhere()
+{
+    TSpinButton &button = spin_->Button();
+    QTest::mousePress(&button, Qt::LeftButton, {}, upperHalf());
+    QTest::mouseMove(&button, lowerHalf());
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, lowerHalf());
+    QCOMPARE(spin_->text(), u"1"_s);
+}
+
+void TSpinEditTest::repeatsWhileAButtonIsHeld()
+{
+    TSpinButton &button = spin_->Button();
+    QList<int> intervals;
+    int timer = 0;
+    button.setTimerStart([&](int milliseconds) {
+        intervals.append(milliseconds);
+        timer = button.startTimer(3600 * 1000); // fired by the test, not by the clock
+        return timer;
+    });
+    const auto fire = [&] {
+        QTimerEvent event(timer);
+        QApplication::sendEvent(&button, &event);
+    };
+
+    QTest::mousePress(&button, Qt::LeftButton, {}, upperHalf());
+    QCOMPARE(intervals, QList<int>{400});
+    fire();
+    QCOMPARE(spin_->text(), u"2"_s);
+    QCOMPARE(intervals, (QList<int>{400, 100}));
+    fire();
+    QCOMPARE(spin_->text(), u"3"_s);
+
+    QTest::mouseMove(&button, lowerHalf()); // off the pressed button: no repeat
+    fire();
+    QCOMPARE(spin_->text(), u"3"_s);
+    QTest::mouseMove(&button, upperHalf());
+    fire();
+    QCOMPARE(spin_->text(), u"4"_s);
+
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, upperHalf());
+    QCOMPARE(spin_->text(), u"5"_s);
+    fire(); // released: the timer is gone
+    QCOMPARE(spin_->text(), u"5"_s);
+    QCOMPARE(intervals.size(), 2);
+}
+
+void TSpinEditTest::reportsWhenNoTimerIsFree()
+{
+    TSpinButton &button = spin_->Button();
+    button.setTimerStart([](int) { return 0; });
+
+    const AnsweredBox box =
+        answeringErrorBoxes([&] { QTest::mousePress(&button, Qt::LeftButton, {}, upperHalf()); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, u"Nicht genügend Timer verfügbar."_s);
+    QCOMPARE(box.caption, Application->title());
+
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, upperHalf());
+    QCOMPARE(spin_->text(), u"1"_s);
+}
+
+BAUM_WIDGET_TEST_MAIN(TSpinEditTest)
+#include "TSpinEditTest.moc"
