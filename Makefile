@@ -16,8 +16,8 @@ build: deps
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	@echo "== Writing the protocol of depth 3, start length 30, factor 0.5 =="
-	$(BUILD_DIR)/src/cli/baumprotokoll-cli --decimal-separator . 3 30 0.5
+	@echo "== Starting baumprotokoll =="
+	$(BUILD_DIR)/src/app/baumprotokoll
 
 test: build
 	@echo "== Running all tests =="

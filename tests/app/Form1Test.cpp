@@ -2,6 +2,8 @@
 
 #include "U_io.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QTextBlock>
 
 #include <memory>
@@ -28,6 +30,8 @@ private slots:
     void startsAsDesigned();
     void placesItsControlsAsDesigned_data();
     void placesItsControlsAsDesigned();
+    void announcesItsFieldsByTheirLabels_data();
+    void announcesItsFieldsByTheirLabels();
     void writesTheFirstProtocolWithReturn();
     void movesTheFocus_data();
     void movesTheFocus();
@@ -99,6 +103,30 @@ void Form1Test::placesItsControlsAsDesigned()
     const auto *widget = form_->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), geometry);
+}
+
+void Form1Test::announcesItsFieldsByTheirLabels_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("SpinEdit1") << "SpinEdit1" << int(QAccessible::SpinBox) << "n =";
+    QTest::newRow("Edit1") << "Edit1" << int(QAccessible::EditableText) << u"Startlänge:"_s;
+    QTest::newRow("Edit2") << "Edit2" << int(QAccessible::EditableText) << "Verkleinerungsfaktor:";
+}
+
+void Form1Test::announcesItsFieldsByTheirLabels()
+{
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+
+    QAccessibleInterface *field =
+        QAccessible::queryAccessibleInterface(form_->findChild<QWidget *>(control));
+    QVERIFY(field);
+    QCOMPARE(int(field->role()), role);
+    QCOMPARE(field->text(QAccessible::Name), name);
 }
 
 void Form1Test::writesTheFirstProtocolWithReturn()

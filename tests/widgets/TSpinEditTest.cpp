@@ -4,6 +4,8 @@
 #include "widgets/TSpinButton.h"
 #include "widgets/TSpinEdit.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QClipboard>
 #include <QTimerEvent>
 
@@ -23,6 +25,7 @@ private slots:
     void filtersTypedCharacters();
     void takesPastedTextAsItIs();
     void keepsItsTextWhenTheFocusLeaves();
+    void reportsItselfAsASpinBox();
     void readsItsValueWithoutFailing_data();
     void readsItsValueWithoutFailing();
     void stepsWithTheArrowKeys_data();
@@ -112,6 +115,19 @@ void TSpinEditTest::keepsItsTextWhenTheFocusLeaves()
     QVERIFY(other_->hasFocus());
     QCOMPARE(spin_->text(), u"007"_s);
     QCOMPARE(spin_->Value(), 7);
+}
+
+void TSpinEditTest::reportsItselfAsASpinBox()
+{
+    spin_->setText(u"$1F"_s);
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(spin_);
+    QCOMPARE(field->role(), QAccessible::SpinBox);
+    QCOMPARE(field->text(QAccessible::Value), u"$1F"_s);
+    QAccessibleValueInterface *value = field->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 31);
+    value->setCurrentValue(7);
+    QCOMPARE(spin_->text(), u"7"_s);
 }
 
 void TSpinEditTest::readsItsValueWithoutFailing_data()
