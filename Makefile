@@ -4,7 +4,7 @@ SANITIZE_DIR ?= build-sanitize
 JOBS         ?= $(shell nproc)
 SOURCES       = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: deps build run test test-sanitize format format-check
+.PHONY: deps build run test test-sanitize bench format format-check
 
 deps:
 	@echo "== Checking the Debian packages the build needs =="
@@ -34,6 +34,24 @@ test-sanitize: deps
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# Figures, not tests: each program prints its command, the core count and ratios measured
+# side by side in one run.
+BENCH_DIR ?= build-bench
+bench: deps
+	@echo "== Building the benchmarks (Release) in $(BENCH_DIR)/ =="
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBAUM_BENCHMARKS=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	@echo "== The run-time layer =="
+	$(BENCH_DIR)/bench/core-bench --benchmark_min_time=0.2
+	@echo "== A click at depth 11 against one setPlainText (offscreen) =="
+	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/click-bench
+	@echo "== Start-up against a minimal Qt window (Xvfb) =="
+	xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' \
+	    $(BENCH_DIR)/bench/process-bench startup 21 \
+	    $(BENCH_DIR)/src/app/baumprotokoll $(BENCH_DIR)/bench/minimal-window
+	@echo "== The command-line tool against cat =="
+	$(BENCH_DIR)/bench/process-bench cli 11 $(BENCH_DIR)/src/cli/baumprotokoll-cli
 
 format:
 	clang-format -i $(SOURCES)

@@ -26,6 +26,8 @@ void TForm1::Button1Click(QObject * /*Sender*/)
 
 void WriteProtocol(std::int32_t N, long double Len, long double Factor)
 {
-    runtime::ProtocolWriter(Form1->Memo1->Lines(), Application->decimalSeparator())
-        .write(N, Len, Factor);
+    // Nothing is drawn while a handler runs; so the text area lays out the protocol once.
+    TMemoStrings &lines = Form1->Memo1->Lines();
+    const TMemoStrings::Update update(lines);
+    runtime::ProtocolWriter(lines, Application->decimalSeparator()).write(N, Len, Factor);
 }

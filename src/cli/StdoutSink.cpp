@@ -7,13 +7,30 @@
 
 StdoutSink::StdoutSink(int descriptor) : descriptor_(descriptor)
 {
-    buffer_.reserve(kBufferSize);
+    // Room for a full buffer and one more repeat of up to its size, so no copy moves it.
+    buffer_.reserve(2 * kBufferSize);
 }
 
-void StdoutSink::add(const QString &line)
+void StdoutSink::add(const runtime::ProtocolLine &line)
 {
-    buffer_ += line.toStdString();
+    buffer_.append(line.utf8.constData(), static_cast<std::size_t>(line.utf8.size()));
     buffer_ += '\n';
+    flushWhenFull();
+}
+
+bool StdoutSink::repeat(std::uint64_t from, std::uint64_t to)
+{
+    const std::size_t size = to - from;
+    if (from < written_ || size > kBufferSize) {
+        return false;
+    }
+    buffer_.append(buffer_, from - written_, size);
+    flushWhenFull();
+    return true;
+}
+
+void StdoutSink::flushWhenFull()
+{
     if (buffer_.size() >= kBufferSize) {
         flush();
     }
@@ -21,10 +38,9 @@ void StdoutSink::add(const QString &line)
 
 void StdoutSink::flush()
 {
-    std::size_t written = 0;
-    while (written < buffer_.size()) {
-        const ssize_t result =
-            ::write(descriptor_, buffer_.data() + written, buffer_.size() - written);
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+        const ssize_t result = ::write(descriptor_, buffer_.data() + done, buffer_.size() - done);
         if (result < 0 && errno == EINTR) {
             continue;
         }
@@ -32,7 +48,8 @@ void StdoutSink::flush()
             buffer_.clear();
             throw runtime::Exception(runtime::Msg::CliWriteFailed);
         }
-        written += static_cast<std::size_t>(result);
+        done += static_cast<std::size_t>(result);
     }
+    written_ += buffer_.size();
     buffer_.clear();
 }

@@ -5,13 +5,16 @@
 #include <string>
 
 // Writes protocol lines to a file descriptor, each ended by a line feed, through one large
-// buffer, so that memory stays the same at any depth.
+// buffer, so that memory stays the same at any depth. A subtree that is still in the buffer
+// is repeated by copying its bytes.
 class StdoutSink : public runtime::LineSink
 {
 public:
     explicit StdoutSink(int descriptor);
 
-    void add(const QString &line) override;
+    void add(const runtime::ProtocolLine &line) override;
+    std::uint64_t mark() const override { return written_ + buffer_.size(); }
+    bool repeat(std::uint64_t from, std::uint64_t to) override;
 
     // Writes out what the buffer holds; raises runtime::Exception when the system refuses.
     void flush();
@@ -19,6 +22,9 @@ public:
 private:
     static constexpr std::size_t kBufferSize = 1 << 20;
 
+    void flushWhenFull();
+
     int descriptor_;
     std::string buffer_;
+    std::uint64_t written_ = 0; // bytes already handed to the system
 };

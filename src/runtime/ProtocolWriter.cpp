@@ -11,8 +11,8 @@ namespace {
 // The turtle's commands: forward, backward, turn left, turn right.
 const QString kForward = QStringLiteral("VW ");
 const QString kBackward = QStringLiteral("RW ");
-const QString kTurnLeft = QStringLiteral("DL 45");
-const QString kTurnRight = QStringLiteral("DR 90");
+const ProtocolLine kTurnLeft(QStringLiteral("DL 45"));
+const ProtocolLine kTurnRight(QStringLiteral("DR 90"));
 
 } // namespace
 
@@ -23,33 +23,51 @@ ProtocolWriter::ProtocolWriter(LineSink &sink, char32_t separator, StackGuard gu
 void ProtocolWriter::write(std::int32_t depth, long double length, long double factor)
 {
     const FloatEnvironment environment(FloatEnvironment::Mode::ClearFlags);
-    writeTree(depth, length, factor);
+    levels_.clear();
+    factor_ = factor;
+    writeTree(depth, 0, length);
 }
 
-void ProtocolWriter::writeTree(std::int32_t depth, long double length, long double factor)
+void ProtocolWriter::writeTree(std::int32_t depth, std::size_t level, long double length)
 {
     guard_.check();
     if (depth < 1) {
         return;
     }
-    const QString trunk = lengthText(length, separator_);
-    sink_.add(kForward + trunk);
+    const Level &trunk = levelOf(level, length);
+    sink_.add(trunk.forward);
     if (depth > 1) {
         sink_.add(kTurnLeft);
-        writeTree(depth - 1, branchLength(length, factor), factor);
+        const std::uint64_t subtreeStart = sink_.mark();
+        writeTree(depth - 1, level + 1, branchLength(level));
+        const std::uint64_t subtreeEnd = sink_.mark();
         sink_.add(kTurnRight);
-        writeTree(depth - 1, branchLength(length, factor), factor);
+        if (!sink_.repeat(subtreeStart, subtreeEnd)) {
+            writeTree(depth - 1, level + 1, branchLength(level));
+        }
         sink_.add(kTurnLeft);
     }
-    sink_.add(kBackward + trunk);
+    sink_.add(trunk.backward);
 }
 
-// Formed afresh for each subtree with the 80-bit multiply; an overflow is an error, so no
-// infinite length is ever written. Underflow passes: the length becomes tiny or zero.
-long double ProtocolWriter::branchLength(long double length, long double factor)
+const ProtocolWriter::Level &ProtocolWriter::levelOf(std::size_t level, long double length)
 {
+    if (level == levels_.size()) {
+        const QString text = lengthText(length, separator_);
+        levels_.push_back({length, ProtocolLine(kForward + text), ProtocolLine(kBackward + text)});
+    }
+    return levels_[level];
+}
+
+// The 80-bit product of the trunk and the factor; an overflow is an error, so no infinite
+// length is ever written. Underflow passes: the length becomes tiny or zero.
+long double ProtocolWriter::branchLength(std::size_t level) const
+{
+    if (level + 1 < levels_.size()) {
+        return levels_[level + 1].length;
+    }
     std::feclearexcept(FE_OVERFLOW);
-    const long double product = settled(length * factor);
+    const long double product = settled(levels_[level].length * factor_);
     if (std::fetestexcept(FE_OVERFLOW)) {
         throw EOverflow(Msg::FloatOverflow);
     }

@@ -4,6 +4,7 @@
 #include "runtime/StackGuard.h"
 
 #include <cstdint>
+#include <deque>
 
 namespace runtime {
 
@@ -21,12 +22,25 @@ public:
     void write(std::int32_t depth, long double length, long double factor);
 
 private:
-    void writeTree(std::int32_t depth, long double length, long double factor);
-    static long double branchLength(long double length, long double factor);
+    // Every call at one level of the tree has the same trunk: the products that lead there
+    // are formed from the same numbers in the same order. So a level's length and its lines
+    // are formed once, when the first descent reaches it, and reused.
+    struct Level
+    {
+        long double length;
+        ProtocolLine forward;
+        ProtocolLine backward;
+    };
+
+    void writeTree(std::int32_t depth, std::size_t level, long double length);
+    const Level &levelOf(std::size_t level, long double length);
+    long double branchLength(std::size_t level) const;
 
     LineSink &sink_;
     char32_t separator_;
     StackGuard guard_;
+    long double factor_ = 0;
+    std::deque<Level> levels_; // a deque: references to its levels stay valid as it grows
 };
 
 } // namespace runtime

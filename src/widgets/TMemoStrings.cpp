@@ -49,7 +49,8 @@ void TMemoStrings::add(const QString &line)
         throw runtime::EOutOfResources(Msg::InsertLineFailed);
     }
 
-    QTextCursor cursor(memo_.document());
+    QTextCursor single(memo_.document());
+    QTextCursor &cursor = updateCursor_ ? *updateCursor_ : single;
     if (lineAtIndex.isValid()) {
         cursor.setPosition(lineAtIndex.position());
     } else {
@@ -58,8 +59,25 @@ void TMemoStrings::add(const QString &line)
     const int start = cursor.position();
     cursor.insertText(inserted);
     // The caret stands behind the new line; it must be where the whole line would end.
-    memo_.setTextCursor(cursor);
-    if (memo_.textCursor().position() != start + inserted.size()) {
+    if (!updateCursor_) {
+        memo_.setTextCursor(cursor);
+    }
+    const int caret = updateCursor_ ? cursor.position() : memo_.textCursor().position();
+    if (caret != start + inserted.size()) {
         throw runtime::EOutOfResources(Msg::InsertLineFailed);
     }
+}
+
+TMemoStrings::Update::Update(TMemoStrings &lines) : lines_(lines)
+{
+    lines_.updateCursor_.emplace(lines_.memo_.document());
+    lines_.updateCursor_->beginEditBlock();
+}
+
+TMemoStrings::Update::~Update()
+{
+    QTextCursor caret = *lines_.updateCursor_;
+    lines_.updateCursor_->endEditBlock();
+    lines_.updateCursor_.reset();
+    lines_.memo_.setTextCursor(caret);
 }

@@ -2,6 +2,10 @@
 
 #include "runtime/LineSink.h"
 
+#include <QTextCursor>
+
+#include <optional>
+
 class QPlainTextEdit;
 
 // The line list of a memo. It keeps no copy of the text: every operation asks the text area
@@ -20,7 +24,23 @@ public:
     // Appends `line` after the last line, followed by a line end, and puts the caret behind
     // it. A line that does not fit as a whole is not taken: EOutOfResources
     // "Kann Zeile nicht einfügen"; the lines before it stay.
-    void add(const QString &line) override;
+    void add(const QString &line);
+    void add(const runtime::ProtocolLine &line) override { add(line.text); }
+
+    // While an Update lives, the text area lays out its text and moves its caret only once,
+    // at the end, however many lines are added; each line is still a separate insertion,
+    // checked as always. It ends on every path, errors included.
+    class Update
+    {
+    public:
+        explicit Update(TMemoStrings &lines);
+        ~Update();
+        Update(const Update &) = delete;
+        Update &operator=(const Update &) = delete;
+
+    private:
+        TMemoStrings &lines_;
+    };
 
 private:
     // The length of the text with each line end counted as CR LF.
@@ -28,4 +48,5 @@ private:
     bool lastLineEmpty() const;
 
     QPlainTextEdit &memo_;
+    std::optional<QTextCursor> updateCursor_; // while an Update lives
 };

@@ -1,3 +1,5 @@
+#include "runtime/ProtocolWriter.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -49,6 +51,7 @@ private slots:
     void writesProtocols();
     void refusesWrongCalls_data();
     void refusesWrongCalls();
+    void writesLargeProtocolsLineForLine();
     void reportsAFullDevice();
     void endsQuietlyWhenTheReaderStops();
     void stopsAtTheStackLimit();
@@ -144,6 +147,31 @@ void CliTest::refusesWrongCalls()
     QCOMPARE(run.err, message + u".\n"_s + kUsage);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.exitCode, 2);
+}
+
+// Deep protocols cross many flushes of the tool's buffer, and most subtrees are copies of
+// ones still in it: the bytes must be those of the writer, line by line.
+void CliTest::writesLargeProtocolsLineForLine()
+{
+    class Collector : public runtime::LineSink
+    {
+    public:
+        void add(const runtime::ProtocolLine &line) override
+        {
+            text += line.utf8;
+            text += '\n';
+        }
+        QByteArray text;
+    } expected;
+    runtime::ProtocolWriter(expected, U'.').write(17, 30, 0.9L);
+
+    QProcess process;
+    process.start(QStringLiteral(BAUM_CLI), {u"17"_s, u"30"_s, u"0.9"_s});
+    QVERIFY(process.waitForFinished(-1));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray written = process.readAllStandardOutput();
+    QCOMPARE(written.size(), expected.text.size());
+    QVERIFY(written == expected.text);
 }
 
 void CliTest::reportsAFullDevice()

@@ -20,18 +20,33 @@ public:
         : capacity_(capacity)
     {}
 
-    void add(const QString &line) override
+    void add(const runtime::ProtocolLine &line) override
     {
         if (lines.size() == capacity_) {
             throw runtime::EOutOfResources(runtime::Msg::InsertLineFailed);
         }
-        lines.append(line);
+        lines.append(line.text);
     }
 
     QStringList lines;
 
 private:
     qsizetype capacity_;
+};
+
+// A sink that can take a subtree again in one step, as the command-line tool's does.
+class RepeatingSink : public RecordingSink
+{
+public:
+    std::uint64_t mark() const override { return static_cast<std::uint64_t>(lines.size()); }
+    bool repeat(std::uint64_t from, std::uint64_t to) override
+    {
+        lines.append(lines.mid(static_cast<qsizetype>(from), static_cast<qsizetype>(to - from)));
+        ++repeats;
+        return true;
+    }
+
+    int repeats = 0;
 };
 
 // Walks a protocol as a turtle would: every forward move must be undone by a backward
@@ -99,6 +114,8 @@ private slots:
     void shortensTheTrunksLevelByLevel();
     void bringsTheTurtleBackToItsStart_data();
     void bringsTheTurtleBackToItsStart();
+    void repeatsSubtreesWhereTheSinkCan_data();
+    void repeatsSubtreesWhereTheSinkCan();
     void stopsAtAnOverflowAfterTheTurn_data();
     void stopsAtAnOverflowAfterTheTurn();
     void letsAnUnderflowPass();
@@ -201,6 +218,28 @@ void ProtocolWriterTest::bringsTheTurtleBackToItsStart()
         QCOMPARE(lines.first(), u"VW -8"_s);
         QCOMPARE(lines.last(), u"RW -8"_s);
     }
+}
+
+void ProtocolWriterTest::repeatsSubtreesWhereTheSinkCan_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<double>("factor");
+
+    QTest::newRow("depth 1") << 1 << 0.5;
+    QTest::newRow("depth 2") << 2 << 0.5;
+    QTest::newRow("depth 9 halving") << 9 << 0.5;
+    QTest::newRow("depth 12 growing") << 12 << 1.5;
+}
+
+void ProtocolWriterTest::repeatsSubtreesWhereTheSinkCan()
+{
+    QFETCH(int, depth);
+    QFETCH(double, factor);
+
+    RepeatingSink sink;
+    ProtocolWriter(sink, U'.').write(depth, 30, factor);
+    QCOMPARE(sink.lines, protocol(depth, 30, factor));
+    QCOMPARE(sink.repeats, depth - 1); // the second subtree of every call on the first descent
 }
 
 void ProtocolWriterTest::stopsAtAnOverflowAfterTheTurn_data()

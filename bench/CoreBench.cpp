@@ -1,0 +1,56 @@
+// The run-time layer on its own: the decimal conversion, the length text, and the protocol
+// writer into a sink that discards its lines.
+
+#include "runtime/DecimalText.h"
+#include "runtime/LengthText.h"
+#include "runtime/ProtocolWriter.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class DiscardingSink : public runtime::LineSink
+{
+public:
+    void add(const runtime::ProtocolLine &line) override { benchmark::DoNotOptimize(&line); }
+};
+
+void decimalText(benchmark::State &state)
+{
+    const QString texts[] = {QStringLiteral("30"), QStringLiteral("0.5"),
+                             QStringLiteral("3.14159265358979323846"), QStringLiteral("1e-4000")};
+    for (auto _ : state) {
+        for (const QString &text : texts) {
+            benchmark::DoNotOptimize(runtime::tryTextToFloat(text, U'.'));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 4);
+}
+BENCHMARK(decimalText);
+
+void lengthText(benchmark::State &state)
+{
+    const long double lengths[] = {30.0L, 7.5L, 1234.5L, 1e300L};
+    for (auto _ : state) {
+        for (const long double length : lengths) {
+            benchmark::DoNotOptimize(runtime::lengthText(length, U'.'));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 4);
+}
+BENCHMARK(lengthText);
+
+void protocolWriter(benchmark::State &state)
+{
+    DiscardingSink sink;
+    const auto depth = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        runtime::ProtocolWriter(sink, U'.').write(depth, 30, 0.5L);
+    }
+    state.SetItemsProcessed(state.iterations() * (7 * (std::int64_t{1} << (depth - 1)) - 5));
+}
+BENCHMARK(protocolWriter)->Arg(11)->Arg(16);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,16 @@
+// The floor for start-up: the least a Qt 6 Widgets program does to show a window.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.resize(679, 483);
+    QPushButton button(QStringLiteral("Protokoll zur Kochkurve"), &window);
+    button.setGeometry(24, 8, 169, 33);
+    window.show();
+    return QApplication::exec();
+}
