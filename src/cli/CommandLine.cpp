@@ -36,6 +36,8 @@ void CommandLine::takeOption(const QString &argument, QStringList::const_iterato
         action = Action::ShowHelp;
     } else if (name == u"--version"_s && equals < 0) {
         action = action == Action::ShowHelp ? action : Action::ShowVersion;
+    } else if (name == u"--svg"_s && equals < 0) {
+        svg = true;
     } else if (name == u"--decimal-separator"_s) {
         if (equals < 0 && next == end) {
             throw UsageError(Msg::CliMissingOptionValue, {name});
@@ -52,6 +54,10 @@ void CommandLine::takeOption(const QString &argument, QStringList::const_iterato
 
 void CommandLine::takeValues(const QStringList &values)
 {
+    if (svg && values == QStringList{u"-"_s}) {
+        readsInput = true;
+        return;
+    }
     if (values.size() != 3) {
         throw UsageError(Msg::CliArgumentCount);
     }

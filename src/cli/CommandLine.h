@@ -16,9 +16,9 @@ public:
     const char *className() const noexcept override { return "UsageError"; }
 };
 
-// The tool's arguments: options first or anywhere, then depth, start length and factor.
-// An argument that begins with a single "-" is a value (a negative length or factor);
-// "--" ends the options.
+// The tool's arguments: options first or anywhere, then depth, start length and factor, or
+// with --svg a lone "-" for a protocol on standard input. An argument that begins with a
+// single "-" is a value (a negative length or factor); "--" ends the options.
 class CommandLine
 {
 public:
@@ -38,6 +38,8 @@ public:
     QString length;
     QString factor;
     std::optional<char32_t> separator;
+    bool svg = false;
+    bool readsInput = false; // with --svg: draw the protocol on standard input
 
 private:
     void takeOption(const QString &argument, QStringList::const_iterator &next,

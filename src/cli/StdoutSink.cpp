@@ -18,6 +18,12 @@ void StdoutSink::add(const runtime::ProtocolLine &line)
     flushWhenFull();
 }
 
+void StdoutSink::write(QByteArrayView bytes)
+{
+    buffer_.append(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    flushWhenFull();
+}
+
 bool StdoutSink::repeat(std::uint64_t from, std::uint64_t to)
 {
     const std::size_t size = to - from;

@@ -16,6 +16,8 @@ public:
     std::uint64_t mark() const override { return written_ + buffer_.size(); }
     bool repeat(std::uint64_t from, std::uint64_t to) override;
 
+    void write(QByteArrayView bytes);
+
     // Writes out what the buffer holds; raises runtime::Exception when the system refuses.
     void flush();
 

@@ -1,16 +1,20 @@
 // baumprotokoll-cli: writes the turtle-graphics protocol of the recursive binary tree to
-// standard output, with exactly the conversions and texts of the window.
+// standard output, with exactly the conversions and texts of the window, or a drawing of it.
 
 #include "CommandLine.h"
 #include "StdoutSink.h"
+#include "TurtleDrawing.h"
 
 #include "runtime/DecimalSeparator.h"
 #include "runtime/DecimalText.h"
 #include "runtime/Exception.h"
 #include "runtime/ProtocolWriter.h"
 
+#include <QFile>
+
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,26 +40,64 @@ int printResult(const QString &text)
     return 1;
 }
 
-int writeProtocol(const CommandLine &commandLine)
+// Runs `work`, which writes to `output`. An error ends it with its message and exit status
+// 1; what was written before the error stays.
+int reportingErrors(StdoutSink &output, const std::function<void()> &work)
 {
-    StdoutSink sink(STDOUT_FILENO);
     try {
-        const char32_t separator =
-            commandLine.separator.value_or(runtime::systemDecimalSeparator());
-        const long double length = runtime::textToFloat(commandLine.length, separator);
-        const long double factor = runtime::textToFloat(commandLine.factor, separator);
-        runtime::ProtocolWriter(sink, separator).write(commandLine.depth, length, factor);
-        sink.flush();
+        work();
+        output.flush();
         return 0;
     } catch (const runtime::Exception &error) {
         try {
-            sink.flush(); // the lines written before the error stay
+            output.flush();
         } catch (const runtime::Exception &) {
             // The first error is the one to tell.
         }
         print(stderr, error.message() + u'.');
         return 1;
     }
+}
+
+void writeProtocol(runtime::LineSink &sink, const CommandLine &commandLine, char32_t separator)
+{
+    const long double length = runtime::textToFloat(commandLine.length, separator);
+    const long double factor = runtime::textToFloat(commandLine.factor, separator);
+    runtime::ProtocolWriter(sink, separator).write(commandLine.depth, length, factor);
+}
+
+void followInput(TurtleDrawing &drawing)
+{
+    QFile input;
+    if (!input.open(STDIN_FILENO, QIODevice::ReadOnly)) {
+        throw runtime::Exception(Msg::CliReadFailed);
+    }
+    QList<QByteArray> lines = input.readAll().split('\n');
+    if (lines.last().isEmpty()) {
+        lines.removeLast(); // the line end of the last line
+    }
+    for (QByteArray &line : lines) {
+        if (line.endsWith('\r')) {
+            line.chop(1);
+        }
+        drawing.follow(QString::fromUtf8(line));
+    }
+}
+
+// The SVG is made in memory and written only when the whole protocol could be drawn, so an
+// error never leaves a broken picture.
+void draw(StdoutSink &output, const CommandLine &commandLine, char32_t separator)
+{
+    TurtleDrawing drawing(separator);
+    if (commandLine.readsInput) {
+        followInput(drawing);
+    } else {
+        writeProtocol(drawing, commandLine, separator);
+    }
+    if (!drawing.isBackAtStart()) {
+        print(stderr, runtime::messageText(Msg::CliNotBackAtStart) + u'.');
+    }
+    output.write(drawing.svg());
 }
 
 } // namespace
@@ -69,7 +111,7 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
-    const QString usage = runtime::formatMessage(Msg::CliUsage, {kProgram});
+    const QString usage = runtime::formatMessage(Msg::CliUsage, {kProgram, kProgram});
     CommandLine commandLine;
     try {
         commandLine = CommandLine::parse(arguments);
@@ -86,5 +128,13 @@ int main(int argc, char *argv[])
     case CommandLine::Action::WriteProtocol:
         break;
     }
-    return writeProtocol(commandLine);
+    const char32_t separator = commandLine.separator.value_or(runtime::systemDecimalSeparator());
+    StdoutSink output(STDOUT_FILENO);
+    return reportingErrors(output, [&] {
+        if (commandLine.svg) {
+            draw(output, commandLine, separator);
+        } else {
+            writeProtocol(output, commandLine, separator);
+        }
+    });
 }

@@ -1,6 +1,7 @@
 #include "runtime/ProtocolWriter.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,7 +18,7 @@ struct Run
 
 // Starts the tool with `arguments` in the locale `locale` and waits for it to end.
 Run runTool(const QStringList &arguments, const QString &locale = u"C"_s,
-            const QString &outputFile = QString())
+            const QString &outputFile = QString(), const QByteArray &input = QByteArray())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -27,6 +28,8 @@ Run runTool(const QStringList &arguments, const QString &locale = u"C"_s,
         process.setStandardOutputFile(outputFile);
     }
     process.start(QStringLiteral(BAUM_CLI), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     process.waitForFinished(-1);
     return {process.exitCode(), process.exitStatus(),
             QString::fromUtf8(process.readAllStandardOutput()),
@@ -38,7 +41,21 @@ const QString kWorkedExample =
     u"VW 8/RW 8/DR 90/VW 8/RW 8/DL 45/RW 15/DL 45/RW 30/"_s.replace(u'/', u'\n');
 
 const QString kUsage =
-    u"Aufruf: baumprotokoll-cli [--decimal-separator ZEICHEN] TIEFE STARTLÄNGE FAKTOR\n"_s;
+    u"Aufruf: baumprotokoll-cli [--decimal-separator ZEICHEN] [--svg] TIEFE STARTLÄNGE FAKTOR\n"
+    u"        baumprotokoll-cli [--decimal-separator ZEICHEN] --svg -\n"_s;
+
+// The segments of an SVG path of "Mx yLx y" pieces, each as "x y x y".
+QStringList segmentsOf(const QString &svg)
+{
+    static const QRegularExpression path(u"<path d=\"([^\"]*)\""_s);
+    const QString d = path.match(svg).captured(1);
+    QStringList segments;
+    for (const QString &piece : d.split(u'M', Qt::SkipEmptyParts)) {
+        segments.append(QString(piece).replace(u'L', u' '));
+    }
+    segments.sort();
+    return segments;
+}
 
 } // namespace
 
@@ -52,6 +69,8 @@ private slots:
     void refusesWrongCalls_data();
     void refusesWrongCalls();
     void writesLargeProtocolsLineForLine();
+    void drawsProtocols_data();
+    void drawsProtocols();
     void reportsAFullDevice();
     void endsQuietlyWhenTheReaderStops();
     void stopsAtTheStackLimit();
@@ -119,10 +138,10 @@ void CliTest::refusesWrongCalls_data()
 
     QTest::newRow("no arguments") << QStringList{}
                                   << u"Falsche Anzahl von Argumenten: erwartet werden TIEFE, "
-                                     u"STARTLÄNGE und FAKTOR"_s;
+                                     u"STARTLÄNGE und FAKTOR, oder mit --svg ein -"_s;
     QTest::newRow("too many") << QStringList{"1", "2", "3", "4"}
                               << u"Falsche Anzahl von Argumenten: erwartet werden TIEFE, "
-                                 u"STARTLÄNGE und FAKTOR"_s;
+                                 u"STARTLÄNGE und FAKTOR, oder mit --svg ein -"_s;
     QTest::newRow("unknown option")
         << QStringList{"--svgx", "1", "2", "3"} << u"Unbekannte Option '--svgx'"_s;
     QTest::newRow("two-character separator")
@@ -172,6 +191,70 @@ void CliTest::writesLargeProtocolsLineForLine()
     const QByteArray written = process.readAllStandardOutput();
     QCOMPARE(written.size(), expected.text.size());
     QVERIFY(written == expected.text);
+}
+
+void CliTest::drawsProtocols_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("segments");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("exitCode");
+
+    // The worked example of depth 3: the trunk, then 45 degrees left and right, the last
+    // branches level and upright; "VW 8" moves 8 though 7.5 was meant.
+    const QStringList depth3{
+        "-10.60660172 -40.60660172 -10.60660172 -48.60660172",
+        "-10.60660172 -40.60660172 -18.60660172 -40.60660172",
+        "0 -30 -10.60660172 -40.60660172",
+        "0 -30 10.60660172 -40.60660172",
+        "0 0 0 -30",
+        "10.60660172 -40.60660172 10.60660172 -48.60660172",
+        "10.60660172 -40.60660172 18.60660172 -40.60660172",
+    };
+    QTest::newRow("worked example")
+        << QStringList{"--svg", "3", "30", "0.5"} << QByteArray() << depth3 << "" << 0;
+    QTest::newRow("the same read back, CR LF")
+        << QStringList{"--svg", "-"}
+        << QByteArray("VW 30\r\nDL 45\r\nVW 15\r\nDL 45\r\nVW 8\r\nRW 8\r\nDR 90\r\nVW 8\r\n"
+                      "RW 8\r\nDL 45\r\nRW 15\r\nDR 90\r\nVW 15\r\nDL 45\r\nVW 8\r\nRW 8\r\n"
+                      "DR 90\r\nVW 8\r\nRW 8\r\nDL 45\r\nRW 15\r\nDL 45\r\nRW 30\r\n")
+        << depth3 << "" << 0;
+    QTest::newRow("lengths as written, with a comma")
+        << QStringList{"--decimal-separator", ",", "--svg", "-"}
+        << QByteArray("VW 1,15E3\nDR 90\nVW 2,5\nRW 2,5\nDL 90\nRW 1,15E3\n")
+        << QStringList{"0 -1150 2.5 -1150", "0 0 0 -1150"} << "" << 0;
+    QTest::newRow("not back at start")
+        << QStringList{"--svg", "-"} << QByteArray("VW 10\nDL 90\nVW 10\n")
+        << QStringList{"0 -10 -10 -10", "0 0 0 -10"}
+        << u"Warnung: Das Protokoll bringt die Schildkröte nicht an ihren Anfang zurück.\n"_s << 0;
+    QTest::newRow("no command") << QStringList{"--svg", "-"} << QByteArray("VW 10\nXX 3\n")
+                                << QStringList() << u"Zeile 2 ist kein Turtle-Befehl: 'XX 3'.\n"_s
+                                << 1;
+    QTest::newRow("empty line") << QStringList{"--svg", "-"} << QByteArray("VW 10\n\nRW 10\n")
+                                << QStringList() << u"Zeile 2 ist kein Turtle-Befehl: ''.\n"_s << 1;
+    QTest::newRow("overflow draws nothing")
+        << QStringList{"--svg", "2", "30", "1e4931"} << QByteArray() << QStringList()
+        << u"Überlauf bei Gleitkomma-Operation.\n"_s << 1;
+}
+
+void CliTest::drawsProtocols()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, segments);
+    QFETCH(QString, err);
+    QFETCH(int, exitCode);
+
+    const Run run = runTool(arguments, u"C"_s, QString(), input);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode != 0) {
+        QCOMPARE(run.out, QString()); // no broken picture
+        return;
+    }
+    QVERIFY(run.out.startsWith(u"<?xml"_s));
+    QCOMPARE(segmentsOf(run.out), segments);
 }
 
 void CliTest::reportsAFullDevice()
