@@ -4,7 +4,7 @@ SANITIZE_DIR ?= build-sanitize
 JOBS         ?= $(shell nproc)
 SOURCES       = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: deps build run test test-sanitize bench format format-check
+.PHONY: deps build run test test-sanitize bench install package package-test format format-check
 
 deps:
 	@echo "== Checking the Debian packages the build needs =="
@@ -34,6 +34,24 @@ test-sanitize: deps
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# Installs into PREFIX (default /usr/local); DESTDIR is honoured.
+PREFIX ?= /usr/local
+install: build
+	@echo "== Installing into $(DESTDIR)$(PREFIX) =="
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# The Debian package, built in Release.
+PACKAGE_DIR ?= build-package
+package: deps
+	@echo "== Building the Debian package in $(PACKAGE_DIR)/ =="
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target baumprotokoll baumprotokoll-cli
+	cd $(PACKAGE_DIR) && cpack -G DEB
+
+# Installs the package on this machine, uses it and removes it again (for CI as root).
+package-test: package
+	scripts/package-test.sh $(PACKAGE_DIR)/baumprotokoll_*_amd64.deb
 
 # Figures, not tests: each program prints its command, the core count and ratios measured
 # side by side in one run.

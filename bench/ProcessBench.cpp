@@ -135,7 +135,8 @@ Measurement runWindow(xcb_connection_t *connection, const std::string &program)
 
 using Run = std::function<Measurement()>;
 
-void compare(const char *name, const char *floorName, int runs, const Run &program,
+// `window`: the programs show a window, and the time until it is mapped is printed too.
+void compare(const char *name, const char *floorName, int runs, bool window, const Run &program,
              const Run &floor)
 {
     std::vector<double> mapped[2];
@@ -185,7 +186,7 @@ int cli(int runs, const std::string &tool)
                 "%d alternating runs, %u cores\n",
                 tool.c_str(), runs, std::thread::hardware_concurrency());
     compare(
-        "baumprotokoll-cli", "cat", runs,
+        "baumprotokoll-cli", "cat", runs, false,
         [&] {
             return runToExit({tool, "--decimal-separator", ".", "22", "30", "0.5"});
         },

@@ -11,6 +11,7 @@ packages=(
     libxcb1-dev                    # to check for a display before Qt starts
     clang-format                   # the committed code style
     libbenchmark-dev               # make bench
+    dpkg-dev desktop-file-utils appstream man-db   # the Debian package and its checks
 )
 
 missing=()

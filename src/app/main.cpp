@@ -35,6 +35,7 @@ int main(int /*argc*/, char *argv[])
     TApplication application(argv[0]);
     return application.run([&application] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+        QGuiApplication::setDesktopFileName(QStringLiteral("de.baumprotokoll.Baumprotokoll"));
         application.createForm(Form1);
     });
 }

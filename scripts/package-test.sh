@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it on this machine, uses what it installed, and
+# removes it again, leaving no file behind. It installs packages: for CI's throw-away
+# machine, or a machine of your own as root.
+#   package-test.sh DEB
+set -euo pipefail
+deb=$(realpath "$1")
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+fail() { echo "FAIL: $*"; echo "0 passed, 1 failed"; exit 1; }
+
+echo "== Installing $deb =="
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >/dev/null
+files=$(dpkg -L baumprotokoll | while read -r path; do [ -f "$path" ] && echo "$path"; done)
+
+echo "== The installed command-line tool writes the worked example =="
+expected='VW 30 DL 45 VW 15 DL 45 VW 8 RW 8 DR 90 VW 8 RW 8 DL 45 RW 15 DR 90 VW 15 DL 45 VW 8 RW 8 DR 90 VW 8 RW 8 DL 45 RW 15 DL 45 RW 30'
+written=$(/usr/bin/baumprotokoll-cli --decimal-separator . 3 30 0.5 | paste -sd ' ')
+[ "$written" = "$expected" ] || fail "the installed tool wrote: $written"
+
+echo "== The installed program shows its window under Xvfb =="
+xvfb-run --auto-servernum bash -c '
+    /usr/bin/baumprotokoll & pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --pid $pid --name "^Form1$" | head -n 1)
+    kill $pid
+    [ -n "$window" ]' || fail "no window of the installed program"
+
+echo "== Removing the package =="
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -q baumprotokoll >/dev/null
+left=$(for path in $files; do [ -e "$path" ] && echo "$path"; done || true)
+[ -z "$left" ] || fail "left behind: $left"
+echo "1 passed, 0 failed"

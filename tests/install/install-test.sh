@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks the tree as a desktop would use it.
+#   install-test.sh BUILD-DIR
+set -euo pipefail
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+
+for file in bin/baumprotokoll bin/baumprotokoll-cli \
+            share/applications/de.baumprotokoll.Baumprotokoll.desktop \
+            share/metainfo/de.baumprotokoll.Baumprotokoll.metainfo.xml \
+            share/icons/hicolor/32x32/apps/baumprotokoll.png \
+            share/icons/hicolor/scalable/apps/baumprotokoll.svg \
+            share/man/man1/baumprotokoll.1 share/man/man1/baumprotokoll-cli.1; do
+    [ -e "$root/usr/$file" ] || fail "missing /usr/$file"
+done
+for program in baumprotokoll baumprotokoll-cli; do
+    [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
+done
+unexpected=$(cd "$root/usr" && find . -type f | grep -v -E '^\./(bin|share/(applications|metainfo|icons|man))/' || true)
+[ -z "$unexpected" ] || fail "files that do not belong in the package: $unexpected"
+
+desktop-file-validate "$root/usr/share/applications/de.baumprotokoll.Baumprotokoll.desktop" ||
+    fail "desktop entry"
+appstreamcli validate --no-net --no-color \
+    "$root/usr/share/metainfo/de.baumprotokoll.Baumprotokoll.metainfo.xml" >/dev/null ||
+    fail "AppStream metainfo"
+for page in "$root"/usr/share/man/man1/*.1; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man page $(basename "$page"): $warnings"
+done
+worked=$("$root/usr/bin/baumprotokoll-cli" --decimal-separator . 3 30 0.5 | wc -l)
+[ "$worked" -eq 23 ] || fail "the installed tool wrote $worked lines, not 23"
+
+if [ "$failures" -eq 0 ]; then
+    echo "1 passed, 0 failed"
+else
+    echo "0 passed, 1 failed"
+    exit 1
+fi
