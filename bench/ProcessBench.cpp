@@ -151,12 +151,18 @@ void compare(const char *name, const char *floorName, int runs, bool window, con
         }
     }
     for (int side = 0; side < 2; ++side) {
-        std::printf("  %-28s %8.2f ms to the window / %8.2f ms in all, %6.1f MiB peak\n",
-                    side == 0 ? name : floorName, median(mapped[side]), median(done[side]),
-                    median(peak[side]));
+        std::printf("  %-20s ", side == 0 ? name : floorName);
+        if (window) {
+            std::printf("%8.2f ms until mapped, ", median(mapped[side]));
+        }
+        std::printf("%8.2f ms in all, %6.1f MiB peak\n", median(done[side]), median(peak[side]));
     }
-    std::printf("  ratio %37.2f x / %8.2f x, %6.2f x peak\n", median(mapped[0]) / median(mapped[1]),
-                median(done[0]) / median(done[1]), median(peak[0]) / median(peak[1]));
+    std::printf("  %-20s ", "ratio");
+    if (window) {
+        std::printf("%8.2f x  until mapped, ", median(mapped[0]) / median(mapped[1]));
+    }
+    std::printf("%8.2f x  in all, %6.2f x  peak\n", median(done[0]) / median(done[1]),
+                median(peak[0]) / median(peak[1]));
 }
 
 int startup(int runs, const std::string &program, const std::string &minimal)
@@ -169,7 +175,8 @@ int startup(int runs, const std::string &program, const std::string &minimal)
         return 1;
     }
     compare(
-        "baumprotokoll", "minimal Qt window", runs, [&] { return runWindow(connection, program); },
+        "baumprotokoll", "minimal Qt window", runs, true,
+        [&] { return runWindow(connection, program); },
         [&] { return runWindow(connection, minimal); });
     xcb_disconnect(connection);
     return 0;
