@@ -1,10 +1,11 @@
 # Set-up, build, run and test of baumprotokoll; every target installs what is missing first.
+SHELL        := /bin/bash
 BUILD_DIR    ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS         ?= $(shell nproc)
 SOURCES       = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: deps build run test test-sanitize bench install package package-test format format-check
+.PHONY: deps build run test test-sanitize fuzz bench install package package-test format format-check
 
 deps:
 	@echo "== Checking the Debian packages the build needs =="
@@ -34,6 +35,30 @@ test-sanitize: deps
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# The fuzz targets of the conversions, side by side on the machine's cores, each for
+# FUZZ_SECONDS (CI runs them briefly; `make fuzz FUZZ_SECONDS=600` is the long run). New
+# inputs go to a scratch corpus; fuzz/corpus/ holds the seeds from the tables of cases.
+FUZZ_DIR     ?= build-fuzz
+FUZZ_SECONDS ?= 20
+FUZZERS       = DecimalText IntegerText LengthText
+fuzz: deps
+	@echo "== Building the fuzz targets with clang++ in $(FUZZ_DIR)/ =="
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAUM_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@echo "== Fuzzing each conversion for $(FUZZ_SECONDS) s =="
+	@for name in $(FUZZERS); do mkdir -p $(FUZZ_DIR)/corpus/$$name; done
+	@status=0; for name in $(FUZZERS); do \
+	    $(FUZZ_DIR)/fuzz/$${name}Fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	        -artifact_prefix=$(FUZZ_DIR)/$$name- $(FUZZ_DIR)/corpus/$$name fuzz/corpus/$$name \
+	        > $(FUZZ_DIR)/$$name.log 2>&1 & \
+	done; \
+	for name in $(FUZZERS); do wait -n || status=1; done; \
+	for name in $(FUZZERS); do \
+	    echo "$$name: $$(grep -a -E '^Done|stat::number_of_executed_units' $(FUZZ_DIR)/$$name.log | head -1)"; \
+	    grep -a -E 'property violated|ERROR|SUMMARY' $(FUZZ_DIR)/$$name.log || true; \
+	done; \
+	exit $$status
 
 # Installs into PREFIX (default /usr/local); DESTDIR is honoured.
 PREFIX ?= /usr/local

@@ -10,6 +10,7 @@ packages=(
     xvfb xauth x11-utils x11-apps xdotool   # a virtual display for the end-to-end test
     libxcb1-dev                    # to check for a display before Qt starts
     clang-format                   # the committed code style
+    clang libclang-rt-14-dev       # make fuzz (libFuzzer)
     libbenchmark-dev               # make bench
     dpkg-dev desktop-file-utils appstream man-db   # the Debian package and its checks
 )
