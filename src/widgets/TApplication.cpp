@@ -43,6 +43,15 @@ std::pair<QString, QString> placeOf(const void *address)
             half(offset >> 16) + u':' + half(offset & 0xFFFFU)};
 }
 
+// Every visible window of the program is blocked while the box is up; afterwards the window
+// that was active is active again.
+void showBox(const QString &caption, const QString &text, QWidget *parent)
+{
+    ErrorBox box(caption, text, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
 } // namespace
 
 QString TApplication::titleOf(const QString &programPath)
@@ -107,10 +116,8 @@ void TApplication::dispatch(const std::function<void()> &handler) noexcept
 
 void TApplication::showException(const QString &message)
 {
-    ErrorBox box(runtime::firstCodePoints(title_, kCaptionLength), message + u'.',
-                 QApplication::activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    showBox(runtime::firstCodePoints(title_, kCaptionLength), message + u'.',
+            QApplication::activeWindow());
 }
 
 void TApplication::showApplicationError(const QString &className, const void *address,
@@ -118,10 +125,8 @@ void TApplication::showApplicationError(const QString &className, const void *ad
 {
     const auto [module, offset] = placeOf(address);
     const QString period = message.endsWith(u'.') ? QString() : u"."_s;
-    ErrorBox box(runtime::messageText(Msg::ApplicationErrorCaption),
-                 runtime::formatMessage(Msg::ApplicationErrorText,
-                                        {className, module, offset, message, period}),
-                 nullptr);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    showBox(runtime::messageText(Msg::ApplicationErrorCaption),
+            runtime::formatMessage(Msg::ApplicationErrorText,
+                                   {className, module, offset, message, period}),
+            nullptr);
 }
