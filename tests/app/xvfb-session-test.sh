@@ -41,15 +41,11 @@ for _ in $(seq 100); do
 done
 [ "$after" != "$before" ] || fail "Return wrote nothing"
 
-# Close it as a window manager does. Under heavy load the first request is now and then
-# not acted on (seen only with the sanitizer build on a busy machine); a user would click the
-# close box again, and so does the test, every 5 seconds for a minute.
-for _ in $(seq 12); do
-    "$close_window" "$window"
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break 2
-        sleep 0.1
-    done
+# Close it as a window manager does, and give it a minute to end.
+"$close_window" "$window"
+for _ in $(seq 600); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
 done
 kill -0 "$pid" 2>/dev/null && fail "the program did not end after its window was closed"
 status=0
