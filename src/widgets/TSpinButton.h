@@ -22,7 +22,7 @@ public:
     // has no timer free. Tests replace it to see what happens then.
     using TimerStart = std::function<int(int milliseconds)>;
 
-    TSpinButton(QWidget &field);
+    explicit TSpinButton(QWidget &field);
 
     std::function<void()> OnUpClick;
     std::function<void()> OnDownClick;

@@ -39,6 +39,7 @@ private slots:
     void clicksOnlyFromTheButton_data();
     void clicksOnlyFromTheButton();
     void letsTheMemoTakeReturnButNotTab();
+    void hidesTheMemoSelectionWithoutFocus();
     void readsAllInputsBeforeWriting_data();
     void readsAllInputsBeforeWriting();
     void emptiesTheMemoOnEveryClick();
@@ -244,6 +245,23 @@ void Form1Test::letsTheMemoTakeReturnButNotTab()
     QTest::keyClick(form_->Memo1, Qt::Key_Tab);
     QVERIFY(form_->SpinEdit1->hasFocus());
     QCOMPARE(form_->Memo1->toPlainText(), u"ab\nc"_s);
+}
+
+void Form1Test::hidesTheMemoSelectionWithoutFocus()
+{
+    TMemo *memo = form_->Memo1;
+    memo->setPlainText(u"VW 30"_s);
+    memo->setFocus(Qt::OtherFocusReason);
+    memo->selectAll();
+    const auto selectionShows = [memo] {
+        const QPalette colours = memo->palette();
+        return colours.color(QPalette::Highlight) != colours.color(QPalette::Base);
+    };
+    QVERIFY(selectionShows());
+    QTest::keyClick(memo, Qt::Key_Tab);
+    QVERIFY(!memo->hasFocus());
+    QVERIFY(!selectionShows());
+    QCOMPARE(memo->textCursor().selectedText(), u"VW 30"_s); // hidden, not lost
 }
 
 void Form1Test::readsAllInputsBeforeWriting_data()
