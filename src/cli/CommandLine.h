@@ -13,7 +13,6 @@ class UsageError : public runtime::Exception
 {
 public:
     using Exception::Exception;
-    const char *className() const noexcept override { return "UsageError"; }
 };
 
 // The tool's arguments: options first or anywhere, then depth, start length and factor, or

@@ -5,10 +5,6 @@
 namespace runtime {
 
 // Out of line, so that the return address is one into the code that raises the error.
-[[gnu::noinline]] Exception::Exception(const QString &message)
-    : Exception(message, __builtin_return_address(0))
-{}
-
 [[gnu::noinline]] Exception::Exception(Msg id, const QStringList &arguments)
     : Exception(formatMessage(id, arguments), __builtin_return_address(0))
 {}

@@ -15,7 +15,6 @@ namespace runtime {
 class Exception : public std::exception
 {
 public:
-    explicit Exception(const QString &message);
     explicit Exception(Msg id, const QStringList &arguments = {});
 
     const QString &message() const noexcept { return message_; }
