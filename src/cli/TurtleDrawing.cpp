@@ -42,8 +42,16 @@ QString number(long double value, int decimals)
 
 TurtleDrawing::TurtleDrawing(char32_t separator) : separator_(separator) {}
 
+void TurtleDrawing::checkLength(std::uint64_t lines)
+{
+    if (lines > kMaxLines) {
+        throw runtime::Exception(runtime::Msg::CliDrawingTooLarge, {QString::number(kMaxLines)});
+    }
+}
+
 void TurtleDrawing::follow(const QString &line)
 {
+    checkLength(static_cast<std::uint64_t>(lineNumber_) + 1);
     ++lineNumber_;
     const QString command = line.left(3);
     const std::optional<long double> amount =

@@ -14,6 +14,13 @@
 class TurtleDrawing : public runtime::LineSink
 {
 public:
+    // A picture is made in memory: a longer protocol (deeper than 22 levels) is refused
+    // rather than filling the memory.
+    static constexpr int kMaxLines = 1 << 24;
+
+    // Raises the error of a protocol too long for a picture when `lines` is more than that.
+    static void checkLength(std::uint64_t lines);
+
     explicit TurtleDrawing(char32_t separator);
 
     // Follows one line; a line that is no such command raises runtime::Exception naming

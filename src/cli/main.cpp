@@ -59,11 +59,18 @@ int reportingErrors(StdoutSink &output, const std::function<void()> &work)
     }
 }
 
-void writeProtocol(runtime::LineSink &sink, const CommandLine &commandLine, char32_t separator)
+// The start length and the factor; both are read before anything is written, as in the
+// window.
+struct Numbers
 {
-    const long double length = runtime::textToFloat(commandLine.length, separator);
-    const long double factor = runtime::textToFloat(commandLine.factor, separator);
-    runtime::ProtocolWriter(sink, separator).write(commandLine.depth, length, factor);
+    long double length;
+    long double factor;
+};
+
+Numbers readNumbers(const CommandLine &commandLine, char32_t separator)
+{
+    return {runtime::textToFloat(commandLine.length, separator),
+            runtime::textToFloat(commandLine.factor, separator)};
 }
 
 void followInput(TurtleDrawing &drawing)
@@ -92,7 +99,10 @@ void draw(StdoutSink &output, const CommandLine &commandLine, char32_t separator
     if (commandLine.readsInput) {
         followInput(drawing);
     } else {
-        writeProtocol(drawing, commandLine, separator);
+        const Numbers numbers = readNumbers(commandLine, separator);
+        TurtleDrawing::checkLength(runtime::ProtocolWriter::lineCount(commandLine.depth));
+        runtime::ProtocolWriter(drawing, separator)
+            .write(commandLine.depth, numbers.length, numbers.factor);
     }
     if (!drawing.isBackAtStart()) {
         print(stderr, runtime::messageText(Msg::CliNotBackAtStart) + u'.');
@@ -134,7 +144,9 @@ int main(int argc, char *argv[])
         if (commandLine.svg) {
             draw(output, commandLine, separator);
         } else {
-            writeProtocol(output, commandLine, separator);
+            const Numbers numbers = readNumbers(commandLine, separator);
+            runtime::ProtocolWriter(output, separator)
+                .write(commandLine.depth, numbers.length, numbers.factor);
         }
     });
 }

@@ -28,6 +28,17 @@ void ProtocolWriter::write(std::int32_t depth, long double length, long double f
     writeTree(depth, 0, length);
 }
 
+std::uint64_t ProtocolWriter::lineCount(std::int32_t depth)
+{
+    if (depth < 1) {
+        return 0;
+    }
+    if (depth > 61) {
+        return UINT64_MAX;
+    }
+    return 7 * (std::uint64_t{1} << (depth - 1)) - 5;
+}
+
 void ProtocolWriter::writeTree(std::int32_t depth, std::size_t level, long double length)
 {
     guard_.check();

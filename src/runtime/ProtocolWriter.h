@@ -21,6 +21,10 @@ public:
     // whatever the sink raises; the lines written before stay.
     void write(std::int32_t depth, long double length, long double factor);
 
+    // How many lines a protocol of `depth` has: 7 × 2^(depth-1) - 5, saturating at the
+    // largest 64-bit number; 0 below depth 1.
+    static std::uint64_t lineCount(std::int32_t depth);
+
 private:
     // Every call at one level of the tree has the same trunk: the products that lead there
     // are formed from the same numbers in the same order. So a level's length and its lines

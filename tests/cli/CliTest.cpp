@@ -233,6 +233,12 @@ void CliTest::drawsProtocols_data()
                                 << 1;
     QTest::newRow("empty line") << QStringList{"--svg", "-"} << QByteArray("VW 10\n\nRW 10\n")
                                 << QStringList() << u"Zeile 2 ist kein Turtle-Befehl: ''.\n"_s << 1;
+    QTest::newRow("too deep for a picture")
+        << QStringList{"--svg", "40", "30", "0.5"} << QByteArray() << QStringList()
+        << u"Das Protokoll ist für ein Bild zu lang: mehr als 16777216 Zeilen.\n"_s << 1;
+    QTest::newRow("numbers come first")
+        << QStringList{"--svg", "40", "30", "x"} << QByteArray() << QStringList()
+        << u"'x' ist kein gültiger Gleitkommawert.\n"_s << 1;
     QTest::newRow("overflow draws nothing")
         << QStringList{"--svg", "2", "30", "1e4931"} << QByteArray() << QStringList()
         << u"Überlauf bei Gleitkomma-Operation.\n"_s << 1;

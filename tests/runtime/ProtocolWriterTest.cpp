@@ -165,6 +165,7 @@ void ProtocolWriterTest::countsItsLines()
     QFETCH(int, depth);
     QFETCH(int, lines);
     QCOMPARE(protocol(depth, 30, 1).size(), lines);
+    QCOMPARE(ProtocolWriter::lineCount(depth), std::uint64_t(lines));
 }
 
 void ProtocolWriterTest::shortensTheTrunksLevelByLevel_data()
