@@ -4,7 +4,7 @@
 //   process-bench cli RUNS CLI                   depth 22 to /dev/null against cat of the
 //                                                same bytes; peak memory at depth 10 and 22
 
-#include <xcb/xcb.h>
+#include "common/CloseRequest.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -83,16 +83,6 @@ Measurement runToExit(const std::vector<std::string> &command)
     return {elapsed, elapsed, peak};
 }
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
-{
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr);
-    const xcb_atom_t result = reply->atom;
-    std::free(reply);
-    return result;
-}
-
 // Starts the program, waits until its window is mapped, then asks it to close the window:
 // the close request is queued behind the window's first expose, so the program paints first.
 // `connection` stays open for the whole benchmark: an X server resets when its last client
@@ -102,8 +92,6 @@ Measurement runWindow(xcb_connection_t *connection, const std::string &program)
     xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
-    const xcb_atom_t protocols = atom(connection, "WM_PROTOCOLS");
-    const xcb_atom_t deleteWindow = atom(connection, "WM_DELETE_WINDOW");
     xcb_flush(connection);
 
     const auto start = Clock::now();
@@ -117,15 +105,7 @@ Measurement runWindow(xcb_connection_t *connection, const std::string &program)
             continue;
         }
         measurement.mappedMs = milliseconds(start, Clock::now());
-        xcb_client_message_event_t close{};
-        close.response_type = XCB_CLIENT_MESSAGE;
-        close.format = 32;
-        close.window = window;
-        close.type = protocols;
-        close.data.data32[0] = deleteWindow;
-        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                       reinterpret_cast<const char *>(&close));
-        xcb_flush(connection);
+        requestClose(connection, window);
         break;
     }
     measurement.peakKiB = waitForExit(pid);
