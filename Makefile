@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up, build, run and test of baumprotokoll; every target installs what is missing first.
 SHELL        := /bin/bash
 BUILD_DIR    ?= build

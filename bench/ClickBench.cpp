@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A click on the button at depth 11 (7,163 lines, each a separate insertion into the text
 // area) against one setPlainText of the same text into the same text area, each until the
 // text area is drawn. Runs alternate; medians are compared.

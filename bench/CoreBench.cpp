@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-time layer on its own: the decimal conversion, the length text, and the protocol
 // writer into a sink that discards its lines.
 

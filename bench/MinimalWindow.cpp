@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up: the least a Qt 6 Widgets program does to show a window.
 
 #include <QApplication>

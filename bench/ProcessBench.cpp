@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole programs side by side, alternating runs, medians:
 //   process-bench startup RUNS PROGRAM MINIMAL   exec until the window is mapped, and until
 //                                                it has painted and closed (on a display)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the tab-separated message table into a C++ enum of message names and a
 # table of their texts, so the texts stay data that a translator can edit.
 function(baum_generate_message_table source out_dir)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal text to 80-bit number: a valid text gives a finite number or zero (never an
 // infinity or NaN), and only its first 63 characters count.
 

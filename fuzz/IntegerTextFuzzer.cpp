@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 32-bit integer syntax of the depth field: whatever it reads, its own plain decimal
 // form reads back to the same value.
 

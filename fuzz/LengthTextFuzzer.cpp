@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The length text of any finite 80-bit number has at most 10 characters, and reads back
 // through the decimal conversion to a number whose length text is itself, wherever that
 // number is still inside the 80-bit range.

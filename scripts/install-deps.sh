@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing baumprotokoll need,
 # only those that are missing, through sudo when not run as root.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, installs it on this machine, uses what it installed, and
 # removes it again, leaving no file behind. It installs packages: for CI's throw-away
 # machine, or a machine of your own as root.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
 // baumprotokoll: the window that writes the turtle-graphics protocol of a recursive tree.
 
 #include "U_io.h"

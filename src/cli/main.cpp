@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
 // baumprotokoll-cli: writes the turtle-graphics protocol of the recursive binary tree to
 // standard output, with exactly the conversions and texts of the window, or a drawing of it.
 

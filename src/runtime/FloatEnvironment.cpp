@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/FloatEnvironment.h"
 
 #if defined(__x86_64__) || defined(__i386__)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
 // close-window WINDOW-ID: asks an X client to close one of its windows, as a window manager
 // does when the user clicks the close box.
 

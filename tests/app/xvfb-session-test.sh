@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X display as a user would, finds its window where
 # it was designed, presses Return, closes it, and expects exit code 0.
 #   xvfb-session-test.sh PROGRAM CLOSE-WINDOW

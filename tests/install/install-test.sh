@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR and checks the tree as a desktop would use it.
 #   install-test.sh BUILD-DIR
 set -euo pipefail
