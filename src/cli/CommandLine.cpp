@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "EUsageError.h"
+
 #include "runtime/CodePoints.h"
 #include "runtime/IntegerText.h"
 
 using namespace Qt::Literals::StringLiterals;
-using runtime::Msg;
+using cli::Msg;
 
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
@@ -42,15 +44,15 @@ void CommandLine::takeOption(const QString &argument, QStringList::const_iterato
         svg = true;
     } else if (name == u"--decimal-separator"_s) {
         if (equals < 0 && next == end) {
-            throw UsageError(Msg::CliMissingOptionValue, {name});
+            throw EUsageError(Msg::MissingOptionValue, {name});
         }
         const QString value = equals < 0 ? *next++ : argument.sliced(equals + 1);
         if (runtime::codePointCount(value) != 1) {
-            throw UsageError(Msg::CliBadSeparator, {value});
+            throw EUsageError(Msg::BadSeparator, {value});
         }
         separator = static_cast<char32_t>(value.toUcs4().first());
     } else {
-        throw UsageError(Msg::CliUnknownOption, {argument});
+        throw EUsageError(Msg::UnknownOption, {argument});
     }
 }
 
@@ -61,13 +63,13 @@ void CommandLine::takeValues(const QStringList &values)
         return;
     }
     if (values.size() != 3) {
-        throw UsageError(Msg::CliArgumentCount);
+        throw EUsageError(Msg::ArgumentCount);
     }
     // Unlike the window's depth field, an unreadable depth is an error here: on a command
     // line a silently empty protocol would mislead.
     const std::optional<std::int32_t> readDepth = runtime::textToInt32(values[0]);
     if (!readDepth) {
-        throw UsageError(Msg::CliBadDepth, {values[0]});
+        throw EUsageError(Msg::BadDepth, {values[0]});
     }
     depth = *readDepth;
     length = values[1];

@@ -2,20 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "runtime/Exception.h"
-
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <optional>
-
-// A call of the tool that cannot be carried out as written.
-class UsageError : public runtime::Exception
-{
-public:
-    using Exception::Exception;
-};
 
 // The tool's arguments: options first or anywhere, then depth, start length and factor, or
 // with --svg a lone "-" for a protocol on standard input. An argument that begins with a
@@ -30,7 +21,7 @@ public:
         ShowVersion
     };
 
-    // Raises UsageError for an unknown option, a separator that is not one character,
+    // Raises EUsageError for an unknown option, a separator that is not one character,
     // a wrong number of values, or a depth that is no 32-bit integer.
     static CommandLine parse(const QStringList &arguments);
 

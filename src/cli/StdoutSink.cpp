@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StdoutSink.h"
 
+#include "CliMessages.h"
+
 #include "runtime/Exception.h"
 
 #include <cerrno>
@@ -54,7 +56,7 @@ void StdoutSink::flush()
         }
         if (result <= 0) {
             buffer_.clear();
-            throw runtime::Exception(runtime::Msg::CliWriteFailed);
+            throw runtime::Exception(cli::messageText(cli::Msg::WriteFailed));
         }
         done += static_cast<std::size_t>(result);
     }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TurtleDrawing.h"
 
+#include "CliMessages.h"
+
 #include "runtime/DecimalText.h"
 #include "runtime/Exception.h"
 
@@ -47,7 +49,8 @@ TurtleDrawing::TurtleDrawing(char32_t separator) : separator_(separator) {}
 void TurtleDrawing::checkLength(std::uint64_t lines)
 {
     if (lines > kMaxLines) {
-        throw runtime::Exception(runtime::Msg::CliDrawingTooLarge, {QString::number(kMaxLines)});
+        throw runtime::Exception(
+            cli::formatMessage(cli::Msg::DrawingTooLarge, {QString::number(kMaxLines)}));
     }
 }
 
@@ -60,8 +63,8 @@ void TurtleDrawing::follow(const QString &line)
         line.size() > 3 ? runtime::tryTextToFloat(QStringView(line).sliced(3), separator_)
                         : std::nullopt;
     if (!amount || !std::isfinite(*amount)) {
-        throw runtime::Exception(runtime::Msg::CliNotACommand,
-                                 {QString::number(lineNumber_), line});
+        throw runtime::Exception(
+            cli::formatMessage(cli::Msg::NotACommand, {QString::number(lineNumber_), line}));
     }
     if (command == u"VW "_s) {
         move(*amount);
@@ -72,8 +75,8 @@ void TurtleDrawing::follow(const QString &line)
     } else if (command == u"DR "_s) {
         heading_ = std::fmod(heading_ - *amount, 360.0L);
     } else {
-        throw runtime::Exception(runtime::Msg::CliNotACommand,
-                                 {QString::number(lineNumber_), line});
+        throw runtime::Exception(
+            cli::formatMessage(cli::Msg::NotACommand, {QString::number(lineNumber_), line}));
     }
 }
 

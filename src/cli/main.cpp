@@ -3,7 +3,9 @@
 // baumprotokoll-cli: writes the turtle-graphics protocol of the recursive binary tree to
 // standard output, with exactly the conversions and texts of the window, or a drawing of it.
 
+#include "CliMessages.h"
 #include "CommandLine.h"
+#include "EUsageError.h"
 #include "StdoutSink.h"
 #include "TurtleDrawing.h"
 
@@ -20,7 +22,7 @@
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
-using runtime::Msg;
+using cli::Msg;
 
 namespace {
 
@@ -38,7 +40,7 @@ int printResult(const QString &text)
     if (print(stdout, text)) {
         return 0;
     }
-    print(stderr, runtime::messageText(Msg::CliWriteFailed) + u'.');
+    print(stderr, cli::messageText(Msg::WriteFailed) + u'.');
     return 1;
 }
 
@@ -79,7 +81,7 @@ void followInput(TurtleDrawing &drawing)
 {
     QFile input;
     if (!input.open(STDIN_FILENO, QIODevice::ReadOnly)) {
-        throw runtime::Exception(Msg::CliReadFailed);
+        throw runtime::Exception(cli::messageText(Msg::ReadFailed));
     }
     QList<QByteArray> lines = input.readAll().split('\n');
     if (lines.last().isEmpty()) {
@@ -107,7 +109,7 @@ void draw(StdoutSink &output, const CommandLine &commandLine, char32_t separator
             .write(commandLine.depth, numbers.length, numbers.factor);
     }
     if (!drawing.isBackAtStart()) {
-        print(stderr, runtime::messageText(Msg::CliNotBackAtStart) + u'.');
+        print(stderr, cli::messageText(Msg::NotBackAtStart) + u'.');
     }
     output.write(drawing.svg());
 }
@@ -123,20 +125,20 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
-    const QString usage = runtime::formatMessage(Msg::CliUsage, {kProgram, kProgram});
+    const QString usage = cli::formatMessage(Msg::Usage, {kProgram, kProgram});
     CommandLine commandLine;
     try {
         commandLine = CommandLine::parse(arguments);
-    } catch (const UsageError &error) {
+    } catch (const EUsageError &error) {
         print(stderr, error.message() + u".\n"_s + usage);
         return 2;
     }
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
-        return printResult(usage + u"\n\n"_s + runtime::messageText(Msg::CliHelp));
+        return printResult(usage + u"\n\n"_s + cli::messageText(Msg::Help));
     case CommandLine::Action::ShowVersion:
         return printResult(
-            runtime::formatMessage(Msg::CliVersion, {kProgram, QStringLiteral(BAUM_VERSION)}));
+            cli::formatMessage(Msg::Version, {kProgram, QStringLiteral(BAUM_VERSION)}));
     case CommandLine::Action::WriteProtocol:
         break;
     }

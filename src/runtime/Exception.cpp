@@ -11,6 +11,10 @@ namespace runtime {
     : Exception(formatMessage(id, arguments), __builtin_return_address(0))
 {}
 
+[[gnu::noinline]] Exception::Exception(const QString &message)
+    : Exception(message, __builtin_return_address(0))
+{}
+
 Exception::Exception(const QString &message, const void *raiseAddress)
     : message_(firstCodePoints(message, kMaxMessageLength)), utf8_(message_.toUtf8()),
       raiseAddress_(raiseAddress)

@@ -18,6 +18,8 @@ class Exception : public std::exception
 {
 public:
     explicit Exception(Msg id, const QStringList &arguments = {});
+    // A message already formatted from another layer's message table.
+    explicit Exception(const QString &message);
 
     const QString &message() const noexcept { return message_; }
     // Where in the program the error was raised: the return address into the raising code.

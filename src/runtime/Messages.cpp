@@ -4,20 +4,11 @@
 
 #include "runtime/CodePoints.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace runtime {
 
 namespace {
 
-struct MessageEntry
-{
-    Msg id;
-    const char *text;
-};
-
-constexpr MessageEntry kMessages[] = {
+constexpr MessageEntry<Msg> kMessages[] = {
 #include "MessageTexts.inc"
 };
 
@@ -25,14 +16,16 @@ constexpr MessageEntry kMessages[] = {
 
 QString messageText(Msg id)
 {
-    const auto entry = std::find_if(std::begin(kMessages), std::end(kMessages),
-                                    [id](const MessageEntry &e) { return e.id == id; });
-    return entry == std::end(kMessages) ? QString() : QString::fromUtf8(entry->text);
+    return lookUpMessage(kMessages, id);
 }
 
 QString formatMessage(Msg id, const QStringList &arguments)
 {
-    const QString format = messageText(id);
+    return fillMessage(messageText(id), arguments);
+}
+
+QString fillMessage(QStringView format, const QStringList &arguments)
+{
     QString result;
     qsizetype next = 0;
     for (qsizetype i = 0; i < format.size(); ++i) {
