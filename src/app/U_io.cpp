@@ -5,9 +5,26 @@
 #include "widgets/TApplication.h"
 
 #include "runtime/DecimalText.h"
+#include "runtime/LineSink.h"
 #include "runtime/ProtocolWriter.h"
 
 TForm1 *Form1 = nullptr;
+
+namespace {
+
+// The protocol writer's lines go into a memo's line list, each one an insertion of its own.
+class MemoLineSink : public runtime::LineSink
+{
+public:
+    explicit MemoLineSink(TMemoStrings &lines) : lines_(lines) {}
+
+    void add(const runtime::ProtocolLine &line) override { lines_.Add(line.text); }
+
+private:
+    TMemoStrings &lines_;
+};
+
+} // namespace
 
 TForm1::TForm1(QWidget *parent) : TForm(parent)
 {
@@ -31,5 +48,6 @@ void WriteProtocol(std::int32_t N, long double Len, long double Factor)
     // Nothing is drawn while a handler runs; so the text area lays out the protocol once.
     TMemoStrings &lines = Form1->Memo1->Lines();
     const TMemoStrings::Update update(lines);
-    runtime::ProtocolWriter(lines, Application->decimalSeparator()).write(N, Len, Factor);
+    MemoLineSink sink(lines);
+    runtime::ProtocolWriter(sink, Application->decimalSeparator()).write(N, Len, Factor);
 }

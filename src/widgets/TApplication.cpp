@@ -3,13 +3,11 @@
 #include "widgets/TApplication.h"
 
 #include "widgets/ErrorBox.h"
-#include "widgets/TSpinEditAccessible.h"
 
 #include "runtime/CodePoints.h"
 #include "runtime/DecimalSeparator.h"
 #include "runtime/Exception.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QWidget>
@@ -70,7 +68,6 @@ TApplication::TApplication(const char *programPath)
     title_ = titleOf(QString::fromLocal8Bit(programPath_));
     QApplication::setApplicationName(title_);
     decimalSeparator_ = runtime::systemDecimalSeparator();
-    QAccessible::installFactory(TSpinEditAccessible::create);
     Application = this;
 }
 

@@ -10,9 +10,9 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TLabel::setText(const QString &text)
+void TLabel::setCaption(const QString &caption)
 {
-    QLabel::setText(text);
+    setText(caption);
     fitToText();
 }
 

@@ -20,7 +20,7 @@ constexpr qsizetype kLineEndExtra = 1;
 
 TMemoStrings::TMemoStrings(QPlainTextEdit &memo) : memo_(memo) {}
 
-int TMemoStrings::count() const
+int TMemoStrings::Count() const
 {
     const int blocks = memo_.document()->blockCount();
     return lastLineEmpty() ? blocks - 1 : blocks;
@@ -38,12 +38,12 @@ bool TMemoStrings::lastLineEmpty() const
     return memo_.document()->lastBlock().length() <= 1;
 }
 
-void TMemoStrings::add(const QString &line)
+void TMemoStrings::Add(const QString &line)
 {
     // Line `index` exists when the text is empty or ends with a line end (as it always does
     // while the protocol is written): the new line goes there, followed by a line end.
     // Otherwise it goes behind the last line, on a line of its own.
-    const int index = count();
+    const int index = Count();
     const QTextBlock lineAtIndex = memo_.document()->findBlockByNumber(index);
     const QString lineEnd(u'\n');
     const QString inserted = lineAtIndex.isValid() ? line + lineEnd : lineEnd + line;

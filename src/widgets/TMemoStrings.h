@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "runtime/LineSink.h"
-
+#include <QString>
 #include <QTextCursor>
 
 #include <optional>
@@ -11,8 +10,8 @@
 class QPlainTextEdit;
 
 // The line list of a memo. It keeps no copy of the text: every operation asks the text area
-// itself. It is the line sink of the protocol writer.
-class TMemoStrings : public runtime::LineSink
+// itself.
+class TMemoStrings
 {
 public:
     // The text area holds at most this many characters, each line end counting as CR LF.
@@ -21,13 +20,12 @@ public:
     explicit TMemoStrings(QPlainTextEdit &memo);
 
     // The number of lines; an empty last line does not count.
-    int count() const;
+    int Count() const;
 
     // Appends `line` after the last line, followed by a line end, and puts the caret behind
     // it. A line that does not fit as a whole is not taken: EOutOfResources
     // "Kann Zeile nicht einfügen"; the lines before it stay.
-    void add(const QString &line);
-    void add(const runtime::ProtocolLine &line) override { add(line.text); }
+    void Add(const QString &line);
 
     // While an Update lives, the text area lays out its text and moves its caret only once,
     // at the end, however many lines are added; each line is still a separate insertion,

@@ -4,9 +4,11 @@
 
 #include "widgets/TApplication.h"
 #include "widgets/TSpinButton.h"
+#include "widgets/TSpinEditAccessible.h"
 
 #include "runtime/IntegerText.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -15,6 +17,11 @@
 
 TSpinEdit::TSpinEdit(QWidget *parent) : TEdit(parent), button_(new TSpinButton(*this))
 {
+    // Screen readers learn of every spin field through its own interface, from the first on.
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(TSpinEditAccessible::create);
+        return true;
+    }();
     button_->OnUpClick = [this] { step(increment_); };
     button_->OnDownClick = [this] { step(-increment_); };
 }

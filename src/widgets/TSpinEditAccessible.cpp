@@ -6,6 +6,8 @@
 
 #include <limits>
 
+using namespace Qt::Literals::StringLiterals;
+
 TSpinEditAccessible::TSpinEditAccessible(TSpinEdit *spinEdit)
     : QAccessibleWidget(spinEdit, QAccessible::SpinBox)
 {}
@@ -13,7 +15,7 @@ TSpinEditAccessible::TSpinEditAccessible(TSpinEdit *spinEdit)
 QAccessibleInterface *TSpinEditAccessible::create(const QString &className, QObject *object)
 {
     auto *spinEdit = qobject_cast<TSpinEdit *>(object);
-    if (className == QLatin1String("TSpinEdit") && spinEdit != nullptr) {
+    if (className == u"TSpinEdit"_s && spinEdit != nullptr) {
         return new TSpinEditAccessible(spinEdit);
     }
     return nullptr;

@@ -7,8 +7,6 @@
 
 #include <QFontMetrics>
 
-#include <cmath>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -32,11 +30,6 @@ public:
     TEdit *control;
 };
 
-int scaled(int edge, int textHeight)
-{
-    return static_cast<int>(std::lround(edge * textHeight / 16.0));
-}
-
 } // namespace
 
 class TFormTest : public QObject
@@ -54,14 +47,19 @@ void TFormTest::adaptsItsLayoutToTheScreen_data()
     QTest::addColumn<int>("fontHeight");
     QTest::addColumn<int>("pixelsPerInch");
     QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("textHeight");
+    QTest::addColumn<QRect>("geometry");
 
     // The designed font on the designed screen: nothing changes.
-    QTest::newRow("as designed") << "System" << -13 << 96 << 14;
-    // Designed on a screen of twice the resolution: the font shrinks, and the controls
-    // with the font's text height.
-    QTest::newRow("designed at 192 dpi") << "System" << -13 << 192 << 7;
-    // Another font with another text height: the controls follow it.
-    QTest::newRow("larger font") << "DejaVu Sans" << -28 << 96 << 28;
+    QTest::newRow("as designed") << "System" << -13 << 96 << 14 << 16 << QRect(24, 48, 121, 24);
+    // Designed on a screen of twice the resolution: the font shrinks, and the control's
+    // edges with the font's text height, 9/16: left 13.5 and bottom 40.5 round up.
+    QTest::newRow("designed at 192 dpi")
+        << "System" << -13 << 192 << 7 << 9 << QRect(14, 27, 68, 14);
+    // Another font with another text height, 33/16: the edges follow it (right 299.06,
+    // bottom 148.5).
+    QTest::newRow("larger font") << "DejaVu Sans" << -28 << 96 << 28 << 33
+                                 << QRect(50, 99, 249, 50);
 }
 
 void TFormTest::adaptsItsLayoutToTheScreen()
@@ -70,20 +68,13 @@ void TFormTest::adaptsItsLayoutToTheScreen()
     QFETCH(int, fontHeight);
     QFETCH(int, pixelsPerInch);
     QFETCH(int, pixelSize);
+    QFETCH(int, textHeight);
+    QFETCH(QRect, geometry);
 
     const DescribedForm form(fontName, fontHeight, pixelsPerInch);
     QCOMPARE(form.font().pixelSize(), pixelSize);
-    const int textHeight = QFontMetrics(form.font()).height();
-    if (pixelSize == 14) {
-        QCOMPARE(textHeight, 16);
-    } else {
-        QVERIFY(textHeight != 16);
-    }
-    const int left = scaled(24, textHeight);
-    const int top = scaled(48, textHeight);
-    QCOMPARE(form.control->geometry(),
-             QRect(QPoint(left, top),
-                   QPoint(scaled(24 + 121, textHeight) - 1, scaled(48 + 24, textHeight) - 1)));
+    QCOMPARE(QFontMetrics(form.font()).height(), textHeight);
+    QCOMPARE(form.control->geometry(), geometry);
     QCOMPARE(form.size(), QSize(679, 483)); // the window's own size is not scaled
 }
 

@@ -44,17 +44,17 @@ void TMemoStringsTest::appendsLinesAtTheEnd()
 
     TMemo memo;
     memo.setPlainText(before);
-    QCOMPARE(memo.Lines().count(), countBefore);
-    memo.Lines().add(u"VW 30"_s);
+    QCOMPARE(memo.Lines().Count(), countBefore);
+    memo.Lines().Add(u"VW 30"_s);
     QCOMPARE(memo.toPlainText(), after);
-    QCOMPARE(memo.Lines().count(), countBefore + 1);
+    QCOMPARE(memo.Lines().Count(), countBefore + 1);
 }
 
 void TMemoStringsTest::leavesTheCaretOnTheEmptyLastLine()
 {
     TMemo memo;
-    memo.Lines().add(u"VW 30"_s);
-    memo.Lines().add(u"RW 30"_s);
+    memo.Lines().Add(u"VW 30"_s);
+    memo.Lines().Add(u"RW 30"_s);
     QCOMPARE(memo.textCursor().position(), memo.toPlainText().size());
     QCOMPARE(memo.textCursor().block().text(), QString());
     QCOMPARE(memo.textCursor().blockNumber(), 2);
@@ -85,12 +85,12 @@ void TMemoStringsTest::takesALineWholeOrNotAtAll()
     const QString before = memo.toPlainText();
 
     if (fits) {
-        memo.Lines().add(u"VW 30"_s);
+        memo.Lines().Add(u"VW 30"_s);
         QCOMPARE(memo.toPlainText(), before + u"VW 30\n"_s);
         return;
     }
     try {
-        memo.Lines().add(u"VW 30"_s);
+        memo.Lines().Add(u"VW 30"_s);
         QFAIL("the line was taken");
     } catch (const runtime::EOutOfResources &error) {
         QCOMPARE(error.message(), u"Kann Zeile nicht einfügen"_s);
