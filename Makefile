@@ -7,10 +7,12 @@ SANITIZE_DIR ?= build-sanitize
 JOBS         ?= $(shell nproc)
 SOURCES       = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: deps build run test test-sanitize fuzz bench install package package-test format format-check
+.PHONY: deps build run test test-sanitize fuzz bench bench-build install package package-test \
+        format format-check
 
+# Without make, ./make.sh installs the same packages and then runs make.
 deps:
-	@echo "== Checking the Debian packages the build needs =="
+	@echo "== Checking the Debian packages that the build, the tests and CI need =="
 	@scripts/install-deps.sh
 
 build: deps
@@ -83,10 +85,12 @@ package-test: package
 # Figures, not tests: each program prints its command, the core count and ratios measured
 # side by side in one run.
 BENCH_DIR ?= build-bench
-bench: deps
+bench-build: deps
 	@echo "== Building the benchmarks (Release) in $(BENCH_DIR)/ =="
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBAUM_BENCHMARKS=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
+
+bench: bench-build
 	@echo "== The run-time layer =="
 	$(BENCH_DIR)/bench/core-bench --benchmark_min_time=0.2
 	@echo "== A click at depth 11 against one setPlainText (offscreen) =="

@@ -14,8 +14,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// At least this many random actions; BAUM_MONKEY_SEED repeats a run.
+// This many random actions; BAUM_MONKEY_SEED repeats a run. The sanitizers make every
+// action several times slower, so they get fewer.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kActions = 1000;
+#else
 constexpr int kActions = 10000;
+#endif
 
 const Qt::Key kKeys[] = {
     Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Return,    Qt::Key_Enter,  Qt::Key_Space,
