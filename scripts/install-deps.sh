@@ -11,7 +11,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 with uic and moc
     fonts-dejavu-core fonts-dejavu-extra   # DejaVu Sans Condensed, the window's font
     xvfb xauth x11-utils x11-apps xdotool   # a virtual display for the end-to-end tests
-    libxcb1-dev                    # to check for a display before Qt starts
+    libxcb1-dev                    # tests and benchmarks that speak to the X server
     clang-format                   # the committed code style
     clang libclang-rt-14-dev       # make fuzz (libFuzzer)
     libbenchmark-dev               # make bench

@@ -3,6 +3,7 @@
 #include "runtime/Messages.h"
 
 #include "runtime/CodePoints.h"
+#include "runtime/VisibleText.h"
 
 namespace runtime {
 
@@ -32,7 +33,9 @@ QString fillMessage(QStringView format, const QStringList &arguments)
         const bool place = format[i] == u'%' && i + 1 < format.size() &&
                            (format[i + 1] == u's' || format[i + 1] == u'p');
         if (place) {
-            result += next < arguments.size() ? arguments[next] : QString();
+            if (next < arguments.size()) {
+                result += visibleText(arguments[next]);
+            }
             ++next;
             ++i;
         } else {

@@ -19,7 +19,7 @@ inline constexpr qsizetype kMaxMessageLength = 255;
 QString messageText(Msg id);
 
 // The text of `id` with its "%s" (and "%p") places filled in from `arguments`, in order,
-// cut to kMaxMessageLength characters.
+// each made visible (VisibleText.h), cut to kMaxMessageLength characters.
 QString formatMessage(Msg id, const QStringList &arguments = {});
 
 // The same for a text of any layer's message table.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/Messages.h"
 #include "runtime/Exception.h"
+#include "runtime/VisibleText.h"
 
 #include <QTest>
 
@@ -16,6 +17,8 @@ private slots:
     void fillsInItsPlaces();
     void cutsToTheMessageLengthInCodePoints();
     void exceptionsCarryTheirTextAsUtf8();
+    void showsInputVisibly_data();
+    void showsInputVisibly();
 };
 
 void MessagesTest::fillsInItsPlaces()
@@ -42,6 +45,52 @@ void MessagesTest::exceptionsCarryTheirTextAsUtf8()
     const runtime::EOverflow error(Msg::FloatOverflow);
     QCOMPARE(QString::fromUtf8(error.what()), u"Überlauf bei Gleitkomma-Operation"_s);
     QCOMPARE(error.className(), "EOverflow");
+}
+
+void MessagesTest::showsInputVisibly_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("visible");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("plain") << QByteArray("VW 1,5") << u"VW 1,5"_s << true;
+    QTest::newRow("umlaut and clef")
+        << QByteArray("Länge \xF0\x9D\x84\x9E") << u"Länge \U0001D11E"_s << true;
+    QTest::newRow("escape sequence") << QByteArray("\x1B[2J") << u"\\x1B[2J"_s << true;
+    QTest::newRow("NUL, tab, CR, DEL")
+        << QByteArray("a\0b\tc\rd\x7F", 8) << u"a\\x00b\\x09c\\x0Dd\\x7F"_s << true;
+    QTest::newRow("C1 control") << QByteArray("\xC2\x9B") << u"\\u009B"_s << true;
+    QTest::newRow("right-to-left override") << QByteArray("a\xE2\x80\xAE"
+                                                          "b")
+                                            << u"a\\u202Eb"_s << true;
+    QTest::newRow("line separator") << QByteArray("\xE2\x80\xA8") << u"\\u2028"_s << true;
+    QTest::newRow("stray byte") << QByteArray("1234\xFF"
+                                              "5")
+                                << u"1234\\xFF5"_s << false;
+    QTest::newRow("Latin-1 e acute") << QByteArray("\xE9") << u"\\xE9"_s << false;
+    QTest::newRow("cut sequence") << QByteArray("\xE2\x82") << u"\\xE2\\x82"_s << false;
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << u"\\xC0\\xAF"_s << false;
+    QTest::newRow("encoded surrogate")
+        << QByteArray("\xED\xA0\x80") << u"\\xED\\xA0\\x80"_s << false;
+    QTest::newRow("beyond U+10FFFF")
+        << QByteArray("\xF4\x90\x80\x80") << u"\\xF4\\x90\\x80\\x80"_s << false;
+}
+
+void MessagesTest::showsInputVisibly()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, visible);
+    QFETCH(bool, valid);
+
+    QCOMPARE(runtime::visibleText(input), visible);
+    QCOMPARE(runtime::isValidUtf8(input), valid);
+    if (valid) {
+        QCOMPARE(runtime::visibleText(QString::fromUtf8(input)), visible);
+    }
+    // Every message quotes its input so, and no NUL cuts it.
+    QCOMPARE(runtime::formatMessage(Msg::InvalidFloat, {QString::fromUtf8(input)}),
+             u"'"_s + runtime::visibleText(QString::fromUtf8(input)) +
+                 u"' ist kein gültiger Gleitkommawert"_s);
 }
 
 QTEST_APPLESS_MAIN(MessagesTest)
