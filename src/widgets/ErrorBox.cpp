@@ -2,17 +2,123 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/ErrorBox.h"
 
+#include "widgets/WrappedText.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// A message box is at most this share of the screen's width: wide enough for a few words a
+// line, narrow enough to read.
+constexpr int kScreenShareNumerator = 2;
+constexpr int kScreenShareDenominator = 5;
+
+// A title bar's icon and buttons, in text heights of the caption's font.
+constexpr int kTitleBarButtons = 6;
+
+} // namespace
+
 ErrorBox::ErrorBox(const QString &caption, const QString &text, QWidget *parent)
-    : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent)
+    : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent),
+      message_(new WrappedText(text, this))
 {
     setTextFormat(Qt::PlainText);
+    button(QMessageBox::Ok)->setIcon(QIcon());
+    showMessageWrapped();
+}
+
+// Qt's message box wraps only between words, within a width of its own: the message is shown
+// by a text of ours in the same place, and the box's own label stays hidden.
+void ErrorBox::showMessageWrapped()
+{
+    auto *grid = qobject_cast<QGridLayout *>(layout());
+    auto *label = findChild<QLabel *>(u"qt_msgbox_label"_s, Qt::FindDirectChildrenOnly);
+    const int index = grid != nullptr && label != nullptr ? grid->indexOf(label) : -1;
+    if (index < 0) {
+        message_->hide();
+        return;
+    }
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    grid->addWidget(message_, row, column, rowSpan, columnSpan);
+    label->hide();
+}
+
+int ErrorBox::captionWidth() const
+{
+    QFont captionFont = QApplication::font();
+    captionFont.setBold(true);
+    const QFontMetrics metrics(captionFont);
+    return metrics.horizontalAdvance(windowTitle()) + kTitleBarButtons * metrics.height();
+}
+
+// Qt sizes the box when it is shown and whenever its layout changes; then it gets our size:
+// as wide as the message needs up to two fifths of the screen, wider only where the screen
+// is too low for the lines that this gives.
+void ErrorBox::fitToMessage()
+{
+    if (message_->isHidden()) {
+        return;
+    }
+    const QRect available = screen()->availableGeometry();
+    const int widest = available.width();
+    const int step = std::max(widest / 10, 1);
+    int limit = std::clamp(widest * kScreenShareNumerator / kScreenShareDenominator,
+                           std::min(captionWidth(), widest), widest);
+    QSize size = sizeWithin(limit);
+    while (size.height() > available.height() && limit < widest) {
+        limit = std::min(limit + step, widest);
+        size = sizeWithin(limit);
+    }
+    setFixedSize(size);
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+}
+
+// The box's size when it may be at most `limit` pixels wide.
+QSize ErrorBox::sizeWithin(int limit)
+{
+    // Everything beside the text takes the same width however wide the text is.
+    message_->setWrapWidth(limit);
+    layout()->activate();
+    const int besideText =
+        layout()->totalMinimumSize().width() - message_->minimumSizeHint().width();
+    message_->setWrapWidth(limit - besideText);
+    layout()->activate();
+    const int width =
+        std::min(std::max(layout()->totalMinimumSize().width(), captionWidth()), limit);
+    return {width, layout()->totalHeightForWidth(width)};
+}
+
+bool ErrorBox::event(QEvent *event)
+{
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        fitToMessage();
+    }
+    return handled;
+}
+
+void ErrorBox::showEvent(QShowEvent *event)
+{
+    QMessageBox::showEvent(event);
+    fitToMessage();
+    // Qt placed the box with its own size; it is centred again with ours.
+    if (!event->spontaneous()) {
+        adjustPosition(parentWidget());
+    }
 }
 
 QString ErrorBox::clipboardText() const

@@ -4,8 +4,13 @@
 
 #include <QMessageBox>
 
-// The program's error box: the stop icon, one OK button. Ctrl+C copies it to the clipboard
-// in the block form that users know from other desktop programs' message boxes.
+class WrappedText;
+
+// The program's error box: the stop icon, the plain message, one OK button without an icon.
+// The message wraps within a width that suits a message box (two fifths of the screen, never
+// more than the screen has), inside a word where it must, and the box grows in height
+// instead; it is never narrower than its caption needs, unless the screen is. Ctrl+C copies it to
+// the clipboard in the block form that users know from other desktop programs' message boxes.
 class ErrorBox : public QMessageBox
 {
     Q_OBJECT
@@ -16,6 +21,19 @@ public:
     // Caption, text and button between lines of dashes.
     QString clipboardText() const;
 
+    // The width the caption needs in a window manager's title bar, with room for the title
+    // bar's icon and buttons.
+    int captionWidth() const;
+
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void showMessageWrapped();
+    void fitToMessage();
+    QSize sizeWithin(int limit);
+
+    WrappedText *message_;
 };

@@ -79,6 +79,10 @@ TApplication::~TApplication()
 
 void TApplication::adoptForm(std::unique_ptr<QWidget> form)
 {
+    // Window lists and minimised windows name the program by its title.
+    if (forms_.empty()) {
+        form->setWindowIconText(title_);
+    }
     forms_.push_back(std::move(form));
 }
 

@@ -26,13 +26,14 @@ public:
     TApplication &operator=(const TApplication &) = delete;
 
     // The program file's name without directory, cut before its first ".", lower case after
-    // its first character: the caption of the error boxes.
+    // its first character: the caption of the error boxes and of the main form's icon.
     const QString &title() const { return title_; }
     static QString titleOf(const QString &programPath);
     // The decimal separator of the user's locale, read once at start.
     char32_t decimalSeparator() const { return decimalSeparator_; }
 
-    // Creates a form and stores it in `reference`; the first form created is the main form.
+    // Creates a form and stores it in `reference`; the first form created is the main form,
+    // whose icon and task-list entry carry the program's title.
     template <class Form> void createForm(Form *&reference)
     {
         reference = nullptr;

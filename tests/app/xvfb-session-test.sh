@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X display as a user would, finds its window where
-# it was designed, presses Return, closes it, and expects exit code 0.
+# it was designed with the program's title as its icon's name, presses Return, has a start
+# length too long for one line reported in an error box of a message box's size, closes the
+# window, and expects exit code 0.
 #   xvfb-session-test.sh PROGRAM CLOSE-WINDOW
 set -euo pipefail
 program=$1
@@ -42,6 +44,42 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ "$after" != "$before" ] || fail "Return wrote nothing"
+
+# Window lists and minimised windows show the program's title; the caption stays Form1.
+icon_name=$(xprop -id "$window" _NET_WM_ICON_NAME)
+grep -qF '"baumprotokoll"' <<<"$icon_name" || fail "icon name is not the title ($icon_name)"
+
+# 300 characters as the start length: the error box wraps the message within two fifths of
+# the 1024 pixels of the screen and grows in height instead.
+xdotool mousemove --window "$window" 340 60 click 1
+xdotool key ctrl+a
+xdotool type --delay 2 "$(printf 'x%.0s' $(seq 300))"
+xdotool mousemove --window "$window" 100 24 click 1
+# The box is the program's other visible window with its title (the main window's icon
+# bears it too).
+error_boxes() {
+    xdotool search --onlyvisible --pid "$pid" --name '^baumprotokoll$' | grep -vx "$window"
+}
+box=
+for _ in $(seq 600); do
+    box=$(error_boxes | head -n 1) && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "no error box appeared"
+box_width=$(xwininfo -id "$box" | sed -n 's/^ *Width: //p')
+box_height=$(xwininfo -id "$box" | sed -n 's/^ *Height: //p')
+[ "$box_width" -ge 341 ] && [ "$box_width" -le 512 ] ||
+    fail "error box $box_width pixels wide, not a third to a half of the screen"
+# The quoted input alone takes three lines or more at that width.
+[ "$box_height" -ge 100 ] && [ "$box_height" -le 768 ] ||
+    fail "error box $box_height pixels high: the message does not wrap"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+for _ in $(seq 600); do
+    error_boxes >/dev/null || break
+    sleep 0.1
+done
+error_boxes >/dev/null && fail "the error box stayed after Return"
 
 # Close it as a window manager does, and give it a minute to end.
 "$close_window" "$window"

@@ -18,6 +18,7 @@ class TApplicationTest : public QObject
 private slots:
     void takesItsTitleFromTheProgramFile_data();
     void takesItsTitleFromTheProgramFile();
+    void namesTheMainFormsIconByItsTitle();
     void showsWhatLeavesAHandler_data();
     void showsWhatLeavesAHandler();
     void copiesTheErrorBoxAsABlock();
@@ -44,6 +45,16 @@ void TApplicationTest::takesItsTitleFromTheProgramFile()
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(TApplication::titleOf(path), title);
+}
+
+void TApplicationTest::namesTheMainFormsIconByItsTitle()
+{
+    QWidget *mainForm = nullptr;
+    Application->createForm(mainForm);
+    QWidget *second = nullptr;
+    Application->createForm(second);
+    QCOMPARE(mainForm->windowIconText(), u"Tapplicationtest"_s);
+    QCOMPARE(second->windowIconText(), QString());
 }
 
 void TApplicationTest::showsWhatLeavesAHandler_data()
