@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "U_io.h"
 
+#include "ui_TFORM1.h"
+
 #include "widgets/TApplication.h"
 
 #include "runtime/DecimalText.h"
@@ -28,7 +30,16 @@ private:
 
 TForm1::TForm1(QWidget *parent) : TForm(parent)
 {
-    setupUi(this);
+    Ui::TForm1 form;
+    form.setupUi(this);
+    Button1 = form.Button1;
+    Memo1 = form.Memo1;
+    SpinEdit1 = form.SpinEdit1;
+    Edit1 = form.Edit1;
+    Edit2 = form.Edit2;
+    Label1 = form.Label1;
+    Label2 = form.Label2;
+    Label3 = form.Label3;
     loaded();
     Button1->OnClick = [this](QObject *Sender) { Button1Click(Sender); };
 }

@@ -2,19 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui_TFORM1.h"
-
+#include "widgets/TButton.h"
+#include "widgets/TEdit.h"
 #include "widgets/TForm.h"
+#include "widgets/TLabel.h"
+#include "widgets/TMemo.h"
+#include "widgets/TSpinEdit.h"
 
 #include <cstdint>
 
 // The main window: a depth, a start length and a reduction factor, and one button that
 // writes the turtle-graphics protocol of the tree into the text area.
-class TForm1 : public TForm, public Ui::TForm1
+class TForm1 : public TForm
 {
     Q_OBJECT
 
 public:
+    // The controls of the form description, owned by the form.
+    TButton *Button1;
+    TMemo *Memo1;
+    TSpinEdit *SpinEdit1;
+    TEdit *Edit1;
+    TEdit *Edit2;
+    TLabel *Label1;
+    TLabel *Label2;
+    TLabel *Label3;
+
     explicit TForm1(QWidget *parent = nullptr);
 
     // Empties Memo1, reads the depth and converts both edits' texts (all three before

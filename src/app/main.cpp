@@ -7,6 +7,7 @@
 
 #include "widgets/TApplication.h"
 
+#include <QApplication>
 #include <QIcon>
 
 #include <optional>

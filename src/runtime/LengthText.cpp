@@ -57,7 +57,7 @@ QString scientific(const ShownNumber &shown, char32_t separator)
 {
     std::string decimals = shown.digits.substr(1, kShownDigits - 1);
     decimals.erase(decimals.find_last_not_of('0') + 1);
-    QString text(QChar(shown.digits[0]));
+    QString text(QLatin1Char(shown.digits[0]));
     if (!decimals.empty()) {
         text += QString::fromUcs4(&separator, 1) + QString::fromLatin1(decimals);
     }
