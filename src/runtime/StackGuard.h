@@ -14,8 +14,10 @@ namespace runtime {
 class StackGuard
 {
 public:
-    // Left free below the limit for unwinding and for showing the error.
+    // Left free below the limit for unwinding and for showing the error: a quarter of the
+    // stack, so that a small stack still takes a few levels, and never more than this.
     static constexpr std::size_t kReserve = 256 * 1024;
+    static constexpr std::size_t kReserveShare = 4;
     // Where the stack size is unlimited, the recursion takes no more than this.
     static constexpr std::size_t kLargestStack = 64 * 1024 * 1024;
 
