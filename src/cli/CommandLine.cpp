@@ -7,8 +7,41 @@
 #include "runtime/CodePoints.h"
 #include "runtime/IntegerText.h"
 
+#include <string_view>
+
 using namespace Qt::Literals::StringLiterals;
 using cli::Msg;
+
+namespace {
+
+// Whether `character` can separate the decimals in a protocol without being mistaken for
+// part of a number (a digit, a sign, the exponent's E) or of the line around it (a blank,
+// a control or invisible character, a line end).
+bool canSeparate(char32_t character)
+{
+    if (std::u32string_view(U"+-Ee").find(character) != std::u32string_view::npos) {
+        return false;
+    }
+    switch (QChar::category(character)) {
+    case QChar::Number_DecimalDigit:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
 
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
@@ -17,7 +50,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     bool optionsEnded = false;
     for (auto next = arguments.cbegin(); next != arguments.cend();) {
         const QString &argument = *next++;
-        if (optionsEnded || !argument.startsWith(u"--"_s)) {
+        if (!optionsEnded && argument == u"-h"_s) {
+            commandLine.action = Action::ShowHelp;
+        } else if (optionsEnded || !argument.startsWith(u"--"_s)) {
             values.append(argument);
         } else if (argument == u"--"_s) {
             optionsEnded = true;
@@ -51,6 +86,9 @@ void CommandLine::takeOption(const QString &argument, QStringList::const_iterato
             throw EUsageError(Msg::BadSeparator, {value});
         }
         separator = static_cast<char32_t>(value.toUcs4().first());
+        if (!canSeparate(*separator)) {
+            throw EUsageError(Msg::SeparatorNotAllowed, {value});
+        }
     } else {
         throw EUsageError(Msg::UnknownOption, {argument});
     }

@@ -10,7 +10,8 @@
 
 // The tool's arguments: options first or anywhere, then depth, start length and factor, or
 // with --svg a lone "-" for a protocol on standard input. An argument that begins with a
-// single "-" is a value (a negative length or factor); "--" ends the options.
+// single "-" is a value (a negative length or factor), except "-h", the short --help; "--"
+// ends the options.
 class CommandLine
 {
 public:
@@ -21,7 +22,8 @@ public:
         ShowVersion
     };
 
-    // Raises EUsageError for an unknown option, a separator that is not one character,
+    // Raises EUsageError for an unknown option, a separator that is not one character or
+    // one that could be mistaken in a protocol,
     // a wrong number of values, or a depth that is no 32-bit integer.
     static CommandLine parse(const QStringList &arguments);
 

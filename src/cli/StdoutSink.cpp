@@ -7,6 +7,7 @@
 #include "runtime/Exception.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 StdoutSink::StdoutSink(int descriptor) : descriptor_(descriptor)
@@ -41,25 +42,53 @@ bool StdoutSink::repeat(std::uint64_t from, std::uint64_t to)
 
 void StdoutSink::flushWhenFull()
 {
-    if (buffer_.size() >= kBufferSize) {
-        flush();
+    if (buffer_.size() < kBufferSize) {
+        return;
     }
+    // The start of a line waits in the buffer for its end; a buffer without any line end
+    // has no line to keep whole.
+    const std::size_t lastEnd = buffer_.rfind('\n');
+    writeOut(lastEnd == std::string::npos ? buffer_.size() : lastEnd + 1);
 }
 
 void StdoutSink::flush()
 {
+    writeOut(buffer_.size());
+}
+
+void StdoutSink::writeOut(std::size_t size)
+{
     std::size_t done = 0;
-    while (done < buffer_.size()) {
-        const ssize_t result = ::write(descriptor_, buffer_.data() + done, buffer_.size() - done);
+    while (done < size) {
+        const ssize_t result = ::write(descriptor_, buffer_.data() + done, size - done);
         if (result < 0 && errno == EINTR) {
             continue;
         }
         if (result <= 0) {
+            cutToWholeLines(done);
             buffer_.clear();
             throw runtime::Exception(cli::messageText(cli::Msg::WriteFailed));
         }
         done += static_cast<std::size_t>(result);
     }
-    written_ += buffer_.size();
-    buffer_.clear();
+    written_ += size;
+    buffer_.erase(0, size);
+}
+
+void StdoutSink::cutToWholeLines(std::size_t done) const
+{
+    const std::size_t lastEnd = buffer_.rfind('\n', done == 0 ? 0 : done - 1);
+    const std::size_t started =
+        lastEnd == std::string::npos || lastEnd >= done ? done : done - (lastEnd + 1);
+    struct stat status
+    {};
+    if (started == 0 || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return;
+    }
+    const off_t end = ::lseek(descriptor_, 0, SEEK_CUR);
+    if (end >= static_cast<off_t>(started)) {
+        // Nothing better can be done when even this fails: the error is told in any case.
+        [[maybe_unused]] const int cut =
+            ::ftruncate(descriptor_, end - static_cast<off_t>(started));
+    }
 }

@@ -8,7 +8,9 @@
 
 // Writes protocol lines to a file descriptor, each ended by a line feed, through one large
 // buffer, so that memory stays the same at any depth. A subtree that is still in the buffer
-// is repeated by copying its bytes.
+// is repeated by copying its bytes. The system gets whole lines only: a reader of a pipe
+// never sees half a line, and when a file can take no more it is cut back to its last whole
+// line before the error is told.
 class StdoutSink : public runtime::LineSink
 {
 public:
@@ -27,6 +29,11 @@ private:
     static constexpr std::size_t kBufferSize = 1 << 20;
 
     void flushWhenFull();
+    // Writes out the first `size` bytes of the buffer, however many calls the system needs.
+    void writeOut(std::size_t size);
+    // After `done` bytes of the buffer went out and the system refused more: a regular file
+    // loses the start of a line that those bytes end with.
+    void cutToWholeLines(std::size_t done) const;
 
     int descriptor_;
     std::string buffer_;

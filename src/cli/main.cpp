@@ -13,12 +13,14 @@
 #include "runtime/DecimalText.h"
 #include "runtime/Exception.h"
 #include "runtime/ProtocolWriter.h"
+#include "runtime/VisibleText.h"
 
 #include <QFile>
 
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <new>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,11 +30,38 @@ namespace {
 
 const QString kProgram = u"baumprotokoll-cli"_s;
 
-// False when the text could not be written out.
+// Writes the text and a line end, in UTF-8; false when it could not be written out.
 bool print(std::FILE *stream, const QString &text)
 {
-    std::fputs((text + u'\n').toLocal8Bit().constData(), stream);
+    const QByteArray bytes = (text + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     return std::fflush(stream) == 0 && std::ferror(stream) == 0;
+}
+
+// Says that the memory ran out, if even that can still be said; exit status 1.
+int reportOutOfMemory() noexcept
+{
+    try {
+        print(stderr, runtime::messageText(runtime::Msg::OutOfMemory) + u'.');
+    } catch (const std::bad_alloc &) {
+        // Nothing more can be told.
+    }
+    return 1;
+}
+
+// The arguments as text. Arguments are UTF-8: one that is not is a wrong call, never a
+// text with replacement characters in it.
+QStringList readArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView bytes(argv[i]);
+        if (!runtime::isValidUtf8(bytes)) {
+            throw EUsageError(Msg::BadArgumentEncoding, {runtime::visibleText(bytes)});
+        }
+        arguments.append(QString::fromUtf8(bytes));
+    }
+    return arguments;
 }
 
 int printResult(const QString &text)
@@ -44,6 +73,16 @@ int printResult(const QString &text)
     return 1;
 }
 
+// Writes out what was completed before an error.
+void flushAfterError(StdoutSink &output)
+{
+    try {
+        output.flush();
+    } catch (const runtime::Exception &) {
+        // The first error is the one to tell.
+    }
+}
+
 // Runs `work`, which writes to `output`. An error ends it with its message and exit status
 // 1; what was written before the error stays.
 int reportingErrors(StdoutSink &output, const std::function<void()> &work)
@@ -53,14 +92,13 @@ int reportingErrors(StdoutSink &output, const std::function<void()> &work)
         output.flush();
         return 0;
     } catch (const runtime::Exception &error) {
-        try {
-            output.flush();
-        } catch (const runtime::Exception &) {
-            // The first error is the one to tell.
-        }
+        flushAfterError(output);
         print(stderr, error.message() + u'.');
-        return 1;
+    } catch (const std::bad_alloc &) {
+        flushAfterError(output);
+        reportOutOfMemory();
     }
+    return 1;
 }
 
 // The start length and the factor; both are read before anything is written, as in the
@@ -91,7 +129,10 @@ void followInput(TurtleDrawing &drawing)
         if (line.endsWith('\r')) {
             line.chop(1);
         }
-        drawing.follow(QString::fromUtf8(line));
+        // A line that is no UTF-8 is no command: with its bytes made visible it holds a
+        // backslash, which no command does, and is refused as such.
+        drawing.follow(runtime::isValidUtf8(line) ? QString::fromUtf8(line)
+                                                  : runtime::visibleText(line));
     }
 }
 
@@ -114,21 +155,12 @@ void draw(StdoutSink &output, const CommandLine &commandLine, char32_t separator
     output.write(drawing.svg());
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int run(int argc, char *argv[])
 {
-    // A reader that stops early (| head) ends the tool at once and quietly, as it ends cat.
-    std::signal(SIGPIPE, SIG_DFL);
-
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    }
     const QString usage = cli::formatMessage(Msg::Usage, {kProgram, kProgram});
     CommandLine commandLine;
     try {
-        commandLine = CommandLine::parse(arguments);
+        commandLine = CommandLine::parse(readArguments(argc, argv));
     } catch (const EUsageError &error) {
         print(stderr, error.message() + u".\n"_s + usage);
         return 2;
@@ -153,4 +185,19 @@ int main(int argc, char *argv[])
                 .write(commandLine.depth, numbers.length, numbers.factor);
         }
     });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A reader that stops early (| head) ends the tool at once and quietly, as it ends cat.
+    std::signal(SIGPIPE, SIG_DFL);
+
+    // Memory can run out anywhere, the output buffer included: always the same message.
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc &) {
+        return reportOutOfMemory();
+    }
 }

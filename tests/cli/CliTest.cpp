@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -38,6 +39,43 @@ Run runTool(const QStringList &arguments, const QString &locale = u"C"_s,
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// Runs the tool through /bin/sh with the limits `limits` ("ulimit -s 100", ...) and the
+// arguments `arguments`, which the shell expands: "$(printf '\\351')" is a byte that is
+// no UTF-8.
+Run runLimited(const QString &limits, const QString &arguments, const QString &outputFile = {})
+{
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LC_ALL"_s, u"C"_s);
+    shell.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty()) {
+        shell.setStandardOutputFile(outputFile);
+    }
+    shell.start(u"/bin/sh"_s,
+                {u"-c"_s, limits + u"; exec \"$0\" "_s + arguments, QStringLiteral(BAUM_CLI)});
+    shell.closeWriteChannel();
+    shell.waitForFinished(-1);
+    return {shell.exitCode(), shell.exitStatus(), QString::fromUtf8(shell.readAllStandardOutput()),
+            QString::fromUtf8(shell.readAllStandardError())};
+}
+
+// The lines the tool writes for `depth`, `length` and `factor` (separator: point).
+QByteArray expectedProtocol(int depth, long double length, long double factor)
+{
+    class Collector : public runtime::LineSink
+    {
+    public:
+        void add(const runtime::ProtocolLine &line) override
+        {
+            text += line.utf8;
+            text += '\n';
+        }
+        QByteArray text;
+    } expected;
+    runtime::ProtocolWriter(expected, U'.').write(depth, length, factor);
+    return expected.text;
+}
+
 const QString kWorkedExample =
     u"VW 30/DL 45/VW 15/DL 45/VW 8/RW 8/DR 90/VW 8/RW 8/DL 45/RW 15/DR 90/VW 15/DL 45/"
     u"VW 8/RW 8/DR 90/VW 8/RW 8/DL 45/RW 15/DL 45/RW 30/"_s.replace(u'/', u'\n');
@@ -70,12 +108,19 @@ private slots:
     void writesProtocols();
     void refusesWrongCalls_data();
     void refusesWrongCalls();
+    void refusesArgumentsThatAreNoUtf8();
+    void showsHelp_data();
+    void showsHelp();
     void writesLargeProtocolsLineForLine();
     void drawsProtocols_data();
     void drawsProtocols();
     void reportsAFullDevice();
     void endsQuietlyWhenTheReaderStops();
     void stopsAtTheStackLimit();
+    void worksOnASmallStack_data();
+    void worksOnASmallStack();
+    void cutsAFullFileToWholeLines();
+    void reportsOutOfMemory();
 };
 
 void CliTest::writesProtocols_data()
@@ -151,6 +196,22 @@ void CliTest::refusesWrongCalls_data()
         << u"Das Dezimaltrennzeichen 'ab' muss genau ein Zeichen sein"_s;
     QTest::newRow("empty separator") << QStringList{"--decimal-separator=", "1", "2", "3"}
                                      << u"Das Dezimaltrennzeichen '' muss genau ein Zeichen sein"_s;
+    // A separator that could be read as part of a number or of the line is refused.
+    const QString notAllowed = u"Das Dezimaltrennzeichen '%1' ist nicht erlaubt: erlaubt ist "
+                               u"ein sichtbares Zeichen wie . oder , außer den Ziffern, + und "
+                               u"-, E und e"_s;
+    for (const QString &separator :
+         {u"5"_s, u"+"_s, u"-"_s, u"E"_s, u"e"_s, u" "_s, u"\u00A0"_s, u"\u200B"_s}) {
+        QTest::addRow("separator '%s'", qPrintable(separator))
+            << QStringList{u"--decimal-separator"_s, separator, u"1"_s, u"1234"_s, u"1"_s}
+            << notAllowed.arg(separator == u"\u200B"_s ? u"\\u200B"_s : separator);
+    }
+    QTest::newRow("separator line feed")
+        << QStringList{"--decimal-separator", "\n", "1", "2", "3"} << notAllowed.arg(u"\\x0A"_s);
+    QTest::newRow("separator escape")
+        << QStringList{"--decimal-separator=\x1B", "1", "2", "3"} << notAllowed.arg(u"\\x1B"_s);
+    QTest::newRow("unknown option shown safely")
+        << QStringList{"--\x1B[2J", "1", "2", "3"} << u"Unbekannte Option '--\\x1B[2J'"_s;
     QTest::newRow("separator missing") << QStringList{"1", "2", "3", "--decimal-separator"}
                                        << u"Die Option '--decimal-separator' braucht einen Wert"_s;
     QTest::newRow("unreadable depth")
@@ -170,29 +231,47 @@ void CliTest::refusesWrongCalls()
     QCOMPARE(run.exitCode, 2);
 }
 
+void CliTest::refusesArgumentsThatAreNoUtf8()
+{
+    // A Latin-1 "é" matched any invalid byte once it had become U+FFFD.
+    const Run run =
+        runLimited(u":"_s, u"--decimal-separator \"$(printf '\\351')\" 1 1234\"$(printf "
+                           u"'\\377')\"5 1"_s);
+    QCOMPARE(run.err, u"Das Argument '\\xE9' ist kein gültiger UTF-8-Text.\n"_s + kUsage);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.exitCode, 2);
+}
+
+void CliTest::showsHelp_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("long") << "--help";
+    QTest::newRow("short") << "-h";
+    QTest::newRow("among values") << "1 -h";
+}
+
+void CliTest::showsHelp()
+{
+    QFETCH(QString, option);
+    const Run run = runLimited(u":"_s, option);
+    QVERIFY(run.out.startsWith(kUsage + u"\nSchreibt das Turtle-Protokoll"_s));
+    QVERIFY(run.out.contains(u"-h, --help"_s));
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+}
+
 // Deep protocols cross many flushes of the tool's buffer, and most subtrees are copies of
 // ones still in it: the bytes must be those of the writer, line by line.
 void CliTest::writesLargeProtocolsLineForLine()
 {
-    class Collector : public runtime::LineSink
-    {
-    public:
-        void add(const runtime::ProtocolLine &line) override
-        {
-            text += line.utf8;
-            text += '\n';
-        }
-        QByteArray text;
-    } expected;
-    runtime::ProtocolWriter(expected, U'.').write(17, 30, 0.9L);
-
+    const QByteArray expected = expectedProtocol(17, 30, 0.9L);
     QProcess process;
     process.start(QStringLiteral(BAUM_CLI), {u"17"_s, u"30"_s, u"0.9"_s});
     QVERIFY(process.waitForFinished(-1));
     QCOMPARE(process.exitCode(), 0);
     const QByteArray written = process.readAllStandardOutput();
-    QCOMPARE(written.size(), expected.text.size());
-    QVERIFY(written == expected.text);
+    QCOMPARE(written.size(), expected.size());
+    QVERIFY(written == expected);
 }
 
 void CliTest::drawsProtocols_data()
@@ -235,6 +314,25 @@ void CliTest::drawsProtocols_data()
                                 << 1;
     QTest::newRow("empty line") << QStringList{"--svg", "-"} << QByteArray("VW 10\n\nRW 10\n")
                                 << QStringList() << u"Zeile 2 ist kein Turtle-Befehl: ''.\n"_s << 1;
+    // Input is quoted visibly: a terminal is never sent its control characters, and no NUL
+    // cuts the message.
+    QTest::newRow("NUL") << QStringList{"--svg", "-"} << QByteArray("VW 1\nVW \0x\n", 10)
+                         << QStringList() << u"Zeile 2 ist kein Turtle-Befehl: 'VW \\x00x'.\n"_s
+                         << 1;
+    QTest::newRow("escape sequence")
+        << QStringList{"--svg", "-"} << QByteArray("VW \x1B]0;x\x07\n") << QStringList()
+        << u"Zeile 1 ist kein Turtle-Befehl: 'VW \\x1B]0;x\\x07'.\n"_s << 1;
+    QTest::newRow("right-to-left override")
+        << QStringList{"--svg", "-"}
+        << QByteArray("DL \xE2\x80\xAE"
+                      "54\n")
+        << QStringList() << u"Zeile 1 ist kein Turtle-Befehl: 'DL \\u202E54'.\n"_s << 1;
+    // Input is UTF-8: a line that is not is no command, even where U+FFFD would be one.
+    QTest::newRow("no UTF-8") << QStringList{"--decimal-separator", "\uFFFD", "--svg", "-"}
+                              << QByteArray("VW 1\xFF"
+                                            "5\n")
+                              << QStringList()
+                              << u"Zeile 1 ist kein Turtle-Befehl: 'VW 1\\xFF5'.\n"_s << 1;
     QTest::newRow("too deep for a picture")
         << QStringList{"--svg", "40", "30", "0.5"} << QByteArray() << QStringList()
         << u"Das Protokoll ist für ein Bild zu lang: mehr als 16777216 Zeilen.\n"_s << 1;
@@ -296,6 +394,91 @@ void CliTest::stopsAtTheStackLimit()
     QVERIFY(lines.size() > 10000);
     QCOMPARE(lines.size() % 2, 0);
     QCOMPARE(lines.filter(u"DL 45"_s).size(), lines.size() / 2);
+}
+
+void CliTest::worksOnASmallStack_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("depth 1") << "1 30 1"
+                             << "VW 30\nRW 30\n"
+                             << "" << 0;
+    QTest::newRow("worked example") << "3 30 0.5" << kWorkedExample << "" << 0;
+    QTest::newRow("too deep") << "2147483647 30 1"
+                              << "" << u"Stapelüberlauf.\n"_s << 1;
+}
+
+void CliTest::worksOnASmallStack()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, exitCode);
+
+    const Run run = runLimited(u"ulimit -s 100"_s, arguments);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 0) {
+        QCOMPARE(run.out, out);
+    } else {
+        QVERIFY(run.out.endsWith(u"VW 30\nDL 45\n"_s));
+    }
+}
+
+void CliTest::cutsAFullFileToWholeLines()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(u"part.out"_s);
+    const Run run = runLimited(u"trap '' XFSZ; ulimit -f 2"_s, u"12 30 1"_s, file);
+    QCOMPARE(run.err, u"Die Ausgabe kann nicht geschrieben werden.\n"_s);
+    QCOMPARE(run.exitCode, 1);
+
+    QFile part(file);
+    QVERIFY(part.open(QIODevice::ReadOnly));
+    const QByteArray written = part.readAll();
+    QVERIFY(written.size() > 500);
+    QVERIFY(written.endsWith('\n'));
+    QVERIFY(expectedProtocol(12, 30, 1).startsWith(written));
+}
+
+// With too little memory, at whatever point it runs out, the tool either does its work or
+// says so; it never aborts. The limits start at the least the tool needs to start at all.
+void CliTest::reportsOutOfMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer maps its shadow memory beyond any ulimit -v and ends the program "
+          "itself when its allocator fails");
+#endif
+    const auto starts = [](int kilobytes) {
+        return runLimited(u"ulimit -v %1"_s.arg(kilobytes), u"--version"_s).exitCode == 0;
+    };
+    int low = 1000;
+    int high = 1000000;
+    QVERIFY(starts(high));
+    while (high - low > 100) {
+        const int middle = (low + high) / 2;
+        (starts(middle) ? high : low) = middle;
+    }
+    const QString expected = QString::fromUtf8(expectedProtocol(12, 30, 0.5L));
+    int outOfMemory = 0;
+    for (int kilobytes = high; kilobytes < high + 6000; kilobytes += 500) {
+        const Run run = runLimited(u"ulimit -v %1"_s.arg(kilobytes), u"12 30 0.5"_s);
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        if (run.exitCode == 0) {
+            QCOMPARE(run.out, expected);
+            QCOMPARE(run.err, QString());
+        } else {
+            QCOMPARE(run.err, u"Nicht genügend Arbeitsspeicher.\n"_s);
+            QCOMPARE(run.exitCode, 1);
+            ++outOfMemory;
+        }
+    }
+    QVERIFY(outOfMemory > 0);
 }
 
 QTEST_GUILESS_MAIN(CliTest)
