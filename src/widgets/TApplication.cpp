@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QWidget>
 
 #include <dlfcn.h>
@@ -44,12 +45,16 @@ std::pair<QString, QString> placeOf(const void *address)
 }
 
 // Every visible window of the program is blocked while the box is up; afterwards the window
-// that was active is active again.
+// that was active is active again, also where no window manager hands the activation back.
 void showBox(const QString &caption, const QString &text, QWidget *parent)
 {
+    const QPointer<QWidget> active = QApplication::activeWindow();
     ErrorBox box(caption, text, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    if (active != nullptr && active->isVisible()) {
+        active->activateWindow();
+    }
 }
 
 } // namespace

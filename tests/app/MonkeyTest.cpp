@@ -4,53 +4,138 @@
 
 #include "U_io.h"
 
+#include "runtime/DecimalText.h"
+#include "runtime/Exception.h"
+#include "runtime/LineSink.h"
+#include "runtime/Messages.h"
+#include "runtime/ProtocolWriter.h"
+#include "widgets/TMemoStrings.h"
 #include "widgets/TSpinButton.h"
 
 #include <QClipboard>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <array>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
+using runtime::Msg;
 
 namespace {
 
-// This many random actions; BAUM_MONKEY_SEED repeats a run. The sanitizers make every
-// action several times slower, so they get fewer.
+// This many inputs (a key, a click, a press of a spin button), whatever the seed;
+// BAUM_MONKEY_SEED repeats a run. Every input is slower under the sanitizers, so they get
+// fewer.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kActions = 1000;
+constexpr int kInputs = 4000;
 #else
-constexpr int kActions = 10000;
+constexpr int kInputs = 8000;
 #endif
+constexpr quint64 kDefaultSeed = 20261222;
 
 const Qt::Key kKeys[] = {
     Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Return,    Qt::Key_Enter,  Qt::Key_Space,
     Qt::Key_Escape, Qt::Key_Up,      Qt::Key_Down,      Qt::Key_Left,   Qt::Key_Right,
-    Qt::Key_Home,   Qt::Key_End,     Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_A,
-    Qt::Key_E,      Qt::Key_X,       Qt::Key_0,         Qt::Key_1,      Qt::Key_7,
-    Qt::Key_Plus,   Qt::Key_Minus,   Qt::Key_Period,    Qt::Key_Comma,  Qt::Key_Dollar,
+    Qt::Key_Home,   Qt::Key_End,     Qt::Key_Backspace, Qt::Key_Delete,
 };
+
+// Select all, copy, cut, undo; and stray letters, digits and signs.
+const Qt::Key kEditingKeys[] = {Qt::Key_A, Qt::Key_C, Qt::Key_X,      Qt::Key_Z,
+                                Qt::Key_E, Qt::Key_0, Qt::Key_Period, Qt::Key_Comma};
 
 const Qt::KeyboardModifiers kModifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
                                             Qt::ControlModifier, Qt::AltModifier};
 
-// Texts a user might type or paste: numbers of every kind, signs, both separators, huge
-// exponents, hexadecimal, control characters, umlauts and very long texts.
-QString randomText(QRandomGenerator &random)
+template <class T, std::size_t N> const T &pick(QRandomGenerator &random, const T (&items)[N])
 {
-    static const QStringList pieces = {
-        u"1"_s,    u"2"_s,         u"3"_s,      u"007"_s,        u"30"_s,         u"0.5"_s,
-        u"0,5"_s,  u"-7.5"_s,      u"+"_s,      u"-"_s,          u"."_s,          u","_s,
-        u"e"_s,    u"E+"_s,        u"1e4931"_s, u"1e5000"_s,     u"9e-4951"_s,    u"1e4932"_s,
-        u"$1F"_s,  u"$FFFFFFFF"_s, u"65537"_s,  u"2147483647"_s, u" "_s,          u"\t"_s,
-        u"\r\n"_s, u"\x01"_s,      u"\x1b"_s,   u"ä"_s,          u"\U0001F333"_s, u"abc"_s,
+    return items[random.bounded(int(N))];
+}
+
+QString digits(QRandomGenerator &random, int most)
+{
+    QString text;
+    for (int count = random.bounded(most + 1); count > 0; --count) {
+        text += QChar(u'0' + random.bounded(10));
+    }
+    return text;
+}
+
+// A number as a user types it: blanks, a sign, digits, a separator of either kind, an
+// exponent, now and then a slip of the finger.
+QString numberText(QRandomGenerator &random)
+{
+    static const QString exponents[] = {u""_s,     u"1"_s,    u"2"_s,     u"-1"_s,  u"+3"_s,
+                                        u"4931"_s, u"4932"_s, u"-4951"_s, u"5000"_s};
+    static const QString slips[] = {u"x"_s, u"$"_s, u"1 0"_s, u"--"_s, u".."_s, u"\t"_s};
+    QString text;
+    if (random.bounded(8) == 0) {
+        text += u"  "_s;
+    }
+    if (random.bounded(4) == 0) {
+        text += random.bounded(2) == 0 ? u'-' : u'+';
+    }
+    text += digits(random, 3);
+    if (random.bounded(3) == 0) {
+        text += random.bounded(3) == 0 ? u',' : u'.';
+        text += digits(random, 3);
+    }
+    if (random.bounded(6) == 0) {
+        text += random.bounded(2) == 0 ? u'e' : u'E';
+        text += pick(random, exponents);
+    }
+    if (random.bounded(10) == 0) {
+        text += u' ';
+    }
+    if (random.bounded(20) == 0) {
+        text.insert(random.bounded(text.size() + 1), pick(random, slips));
+    }
+    return text;
+}
+
+// A reduction factor: mostly below one, as trees are drawn, but any number as well.
+QString factorText(QRandomGenerator &random)
+{
+    switch (random.bounded(4)) {
+    case 0:
+        return u"0."_s + digits(random, 2);
+    case 1:
+        return QString(QChar(u'0' + random.bounded(3)));
+    default:
+        return numberText(random);
+    }
+}
+
+// A depth: mostly small trees, some that fill the text area, and texts that read as 0.
+QString depthText(QRandomGenerator &random)
+{
+    static const QString unusual[] = {u"$1F"_s,   u"$FFFFFFFF"_s,  u"-3"_s,  u"65537"_s,
+                                      u"32768"_s, u"2147483647"_s, u"007"_s, u"  7"_s,
+                                      u"7 "_s,    u"1.5"_s,        u"abc"_s, u"-"_s};
+    switch (random.bounded(10)) {
+    case 0:
+        return pick(random, unusual);
+    case 1:
+    case 2:
+        return QString::number(random.bounded(7, 16));
+    default:
+        return QString::number(random.bounded(7));
+    }
+}
+
+// Anything at all: control characters, umlauts, letters.
+QString anyText(QRandomGenerator &random)
+{
+    static const QString pieces[] = {
+        u"1"_s,   u"30"_s,  u"0.5"_s,     u"0,5"_s,   u"-7.5"_s,       u"+"_s,
+        u"-"_s,   u"."_s,   u","_s,       u"e"_s,     u"E+"_s,         u"1e4931"_s,
+        u"$1F"_s, u" "_s,   u"\t"_s,      u"\r\n"_s,  u"\x01"_s,       u"\x1b"_s,
+        u"ä"_s,   u"abc"_s, u"9e-4951"_s, u"65537"_s, u"\U0001F333"_s, u"$FFFFFFFF"_s,
     };
     QString text;
-    const int count = random.bounded(1, 6);
-    for (int i = 0; i < count; ++i) {
-        text += pieces[random.bounded(pieces.size())];
-    }
-    if (random.bounded(50) == 0) {
-        text += QString(random.bounded(64, 3000), QChar(u'0' + random.bounded(10)));
+    for (int count = random.bounded(1, 6); count > 0; --count) {
+        text += pick(random, pieces);
     }
     return text;
 }
@@ -58,7 +143,8 @@ QString randomText(QRandomGenerator &random)
 // The lines of a protocol: nothing but whole commands, each ended by a line end.
 bool holdsWholeLines(const QString &text)
 {
-    static const QRegularExpression command(u"^((VW|RW) -?[0-9][0-9.,E]*|DL 45|DR 90)$"_s);
+    static const QRegularExpression command(
+        u"^((VW|RW) -?[0-9]+([.,][0-9]+)?(E[0-9]+)?|DL 45|DR 90)$"_s);
     if (text.isEmpty()) {
         return true;
     }
@@ -70,80 +156,266 @@ bool holdsWholeLines(const QString &text)
                        [](const QString &line) { return command.match(line).hasMatch(); });
 }
 
-// Types `text` into `widget` key by key. QTest knows keys only for printable ASCII; any
-// other character comes as a key event that carries just its text, as an input method sends.
-void typeText(QWidget *widget, const QString &text)
+QStringList linesOf(const QString &text)
 {
-    for (const uint c : text.toUcs4()) {
-        const QString character = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
-        if (c >= 0x20 && c < 0x7F) {
-            QTest::keyClick(widget, char(c));
-        } else {
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, character, Qt::NoModifier);
-        }
-    }
+    return text.isEmpty() ? QStringList() : text.chopped(1).split(u'\n');
 }
 
+// The length of lines in the text area, each followed by CR LF.
+qsizetype lengthOf(const QStringList &lines)
+{
+    qsizetype length = 0;
+    for (const QString &line : lines) {
+        length += line.size() + 2;
+    }
+    return length;
+}
+
+// What a click must do: the protocol that the three fields call for, written by the
+// run-time layer into a plain list up to the first line that no longer fits into the text
+// area, and the message of the error box that belongs to it (none when it is empty).
+struct Expectation
+{
+    QStringList lines;
+    QString message;
+    bool full = false; // the last line is the one that the text area cannot take
+};
+
+class ListSink : public runtime::LineSink
+{
+public:
+    struct Full
+    {};
+
+    void add(const runtime::ProtocolLine &line) override
+    {
+        lines.append(line.text);
+        if (lengthOf(lines) > TMemoStrings::kCapacity) {
+            throw Full();
+        }
+    }
+
+    QStringList lines;
+};
+
+Expectation expectationOf(const TForm1 &form)
+{
+    Expectation expected;
+    ListSink sink;
+    const char32_t separator = Application->decimalSeparator();
+    try {
+        const std::int32_t depth = form.SpinEdit1->Value();
+        const long double length = runtime::textToFloat(form.Edit1->text(), separator);
+        const long double factor = runtime::textToFloat(form.Edit2->text(), separator);
+        runtime::ProtocolWriter(sink, separator).write(depth, length, factor);
+    } catch (const ListSink::Full &) {
+        expected.message = runtime::messageText(Msg::InsertLineFailed);
+        expected.full = true;
+    } catch (const runtime::Exception &error) {
+        expected.message = error.message();
+    }
+    expected.lines = std::move(sink.lines);
+    return expected;
+}
+
+QString shortened(const QStringList &lines)
+{
+    const QString text = lines.mid(0, 6).join(u" / "_s);
+    return lines.size() > 6 ? u"%1 ... (%2 lines)"_s.arg(text).arg(lines.size()) : text;
+}
+
+// A random user at the keyboard and the mouse. After every action it checks what must hold;
+// after every click, that the text area holds what the fields call for.
 class Monkey
 {
 public:
-    Monkey(TForm1 &form, quint32 seed) : form_(form), random_(seed) {}
+    Monkey(TForm1 &form, quint64 seed)
+        : form_(form), random_(std::array<quint32, 2>{quint32(seed), quint32(seed >> 32)}.data(), 2)
+    {
+        clickHandler_ = form_.Button1->OnClick;
+        form_.Button1->OnClick = [this](QObject *sender) {
+            ++clicks_;
+            clickInputs_ = {form_.SpinEdit1->text(), form_.Edit1->text(), form_.Edit2->text()};
+            inClick_ = true;
+            const auto clicked = qScopeGuard([this] { inClick_ = false; });
+            clickHandler_(sender);
+        };
+        memoWatch_ = QObject::connect(form_.Memo1, &QPlainTextEdit::textChanged, [this] {
+            if (!inClick_) {
+                memoEdited_ = true;
+            }
+        });
+    }
 
-    // The first action after which the window misbehaved, or an empty text.
+    ~Monkey()
+    {
+        QObject::disconnect(memoWatch_);
+        form_.Button1->OnClick = clickHandler_;
+    }
+
+    Monkey(const Monkey &) = delete;
+    Monkey &operator=(const Monkey &) = delete;
+
+    // What went wrong first, or an empty text.
     QString play()
     {
-        for (int action = 0; action < kActions; ++action) {
-            if (!act()) {
-                return u"after action %1: %2"_s.arg(action).arg(
-                    form_.Memo1->toPlainText().left(200));
-            }
+        if (!QTest::qWaitForWindowActive(&form_)) {
+            return u"the window never became active"_s;
         }
-        return QString();
+        while (inputs_ < kInputs && failure_.isEmpty()) {
+            act();
+        }
+        if (failure_.isEmpty() && typedIntoFields_ == 0) {
+            failure_ = u"no typed character ever reached a field"_s;
+        }
+        if (failure_.isEmpty() && writtenProtocols_ == 0) {
+            failure_ = u"no click wrote a protocol"_s;
+        }
+        qInfo("%d inputs, %d clicks, %d protocols compared, %d boxes, %d characters typed into "
+              "the fields",
+              inputs_, clicks_, writtenProtocols_, boxes_, typedIntoFields_);
+        return failure_;
     }
 
 private:
+    // Where the keyboard goes: the focused control, or the window itself.
     QWidget *target() const
     {
         QWidget *focus = QApplication::focusWidget();
-        return focus != nullptr && focus->window() == &form_ ? focus : form_.Button1;
+        return focus != nullptr && focus->window() == &form_ ? focus : &form_;
     }
 
-    bool act()
+    bool isField(const QWidget *widget) const
     {
-        switch (random_.bounded(20)) {
+        return widget == form_.SpinEdit1 || widget == form_.Edit1 || widget == form_.Edit2;
+    }
+
+    void act()
+    {
+        switch (random_.bounded(24)) {
         case 0:
-            return clickButton();
         case 1:
         case 2:
-            typeText(target(), randomText(random_));
-            return true;
+            step([this] { QTest::mouseClick(form_.Button1, Qt::LeftButton); });
+            break;
         case 3:
-            QApplication::clipboard()->setText(randomText(random_));
-            QTest::keyClick(target(), Qt::Key_V, Qt::ControlModifier);
-            return true;
         case 4:
-            pressSpinButton();
-            return true;
         case 5:
-            clickInto(std::array<QWidget *, 4>{form_.Memo1, form_.SpinEdit1, form_.Edit1,
-                                               form_.Edit2}[random_.bounded(4)]);
-            return true;
+        case 6:
+        case 7:
+        case 8:
+            typeText();
+            break;
+        case 9:
+            paste();
+            break;
+        case 10:
+        case 11:
+            step([this] { pressSpinButton(); });
+            break;
+        case 12:
+        case 13:
+            step([this] { clickInto(); });
+            break;
+        case 14:
+        case 15:
+            step([this] {
+                QTest::keyClick(target(), pick(random_, kEditingKeys),
+                                random_.bounded(3) == 0 ? Qt::NoModifier : Qt::ControlModifier);
+            });
+            break;
         default:
-            QTest::keyClick(target(), kKeys[random_.bounded(int(std::size(kKeys)))],
-                            kModifiers[random_.bounded(int(std::size(kModifiers)))]);
-            // Return or Space on the button writes a protocol, too.
-            return holdsWholeLines(form_.Memo1->toPlainText()) || !form_.Button1->hasFocus();
+            step([this] {
+                QTest::keyClick(target(), pick(random_, kKeys), pick(random_, kModifiers));
+            });
         }
     }
 
-    bool clickButton()
+    // Mostly a user replaces what a field holds.
+    void maybeSelectAll()
     {
-        QTest::mouseClick(form_.Button1, Qt::LeftButton);
-        return holdsWholeLines(form_.Memo1->toPlainText());
+        if (random_.bounded(4) != 0) {
+            step([this] { QTest::keyClick(target(), Qt::Key_A, Qt::ControlModifier); });
+        }
     }
 
-    void clickInto(QWidget *control)
+    // Runs one user input, answering the error box it may raise, and checks the window.
+    void step(const std::function<void()> &input)
     {
+        if (!failure_.isEmpty() || inputs_ == kInputs) {
+            return;
+        }
+        ++inputs_;
+        const int clicksBefore = clicks_;
+        const AnsweredBox box = answeringErrorBoxes(input);
+        boxes_ += box.shown ? 1 : 0;
+        if (clicks_ != clicksBefore) {
+            memoEdited_ = false;
+            check(clicks_ == clicksBefore + 1,
+                  u"one input clicked %1 times"_s.arg(clicks_ - clicksBefore));
+            checkClick(box);
+        } else {
+            check(!box.shown, u"an error box without a click: %1"_s.arg(box.text));
+        }
+        checkMemoLines();
+        if (!form_.isActiveWindow() && !QTest::qWaitForWindowActive(&form_)) {
+            fail(u"the window is no longer active"_s);
+        }
+    }
+
+    // Text typed key by key into whatever has the focus, as far as it moves. The text suits
+    // the focused field, so that the fields hold real, varied numbers; now and then anything.
+    void typeText()
+    {
+        if (random_.bounded(3) == 0) {
+            step([this] { clickInto(); });
+        }
+        maybeSelectAll();
+        const QWidget *field = target();
+        QString text = anyText(random_);
+        if (random_.bounded(12) != 0) {
+            if (field == form_.SpinEdit1) {
+                text = depthText(random_);
+            } else if (field == form_.Edit1) {
+                text = numberText(random_);
+            } else if (field == form_.Edit2) {
+                text = factorText(random_);
+            }
+        }
+        for (const char32_t c : text.toUcs4()) {
+            step([this, c] { typeCharacter(c); });
+        }
+    }
+
+    // QTest knows keys only for printable ASCII; any other character comes as a key event
+    // that carries just its text, as an input method sends.
+    void typeCharacter(char32_t c)
+    {
+        QWidget *widget = target();
+        const auto *edit = qobject_cast<QLineEdit *>(widget);
+        const QString before = edit != nullptr ? edit->text() : QString();
+        if (c >= 0x20 && c < 0x7F) {
+            QTest::keyClick(widget, char(c));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                                Qt::NoModifier);
+        }
+        if (isField(widget) && edit->text() != before) {
+            ++typedIntoFields_;
+        }
+    }
+
+    void paste()
+    {
+        QApplication::clipboard()->setText(random_.bounded(2) == 0 ? depthText(random_)
+                                                                   : anyText(random_));
+        step([this] { QTest::keyClick(target(), Qt::Key_V, Qt::ControlModifier); });
+    }
+
+    void clickInto()
+    {
+        QWidget *control = std::array<QWidget *, 4>{form_.Memo1, form_.SpinEdit1, form_.Edit1,
+                                                    form_.Edit2}[random_.bounded(4)];
         QTest::mouseClick(control, Qt::LeftButton, {},
                           QPoint(random_.bounded(1, control->width() - 16), control->height() / 2));
     }
@@ -159,9 +431,119 @@ private:
                             random_.bounded(4) == 0 ? (up ? lower : upper) : (up ? upper : lower));
     }
 
+    // After a click without a box the text area holds exactly the protocol of the fields;
+    // after one with a box, the box names what stopped it, and the text area holds what was
+    // written up to there.
+    void checkClick(const AnsweredBox &box)
+    {
+        const QStringList inputs{form_.SpinEdit1->text(), form_.Edit1->text(), form_.Edit2->text()};
+        if (!check(inputs == clickInputs_, u"the fields changed during the click"_s)) {
+            return;
+        }
+        const Expectation expected = expectationOf(form_);
+        const QString memo = form_.Memo1->toPlainText();
+        if (!check(holdsWholeLines(memo),
+                   u"the text area holds more than whole lines: %1"_s.arg(memo.left(200)))) {
+            return;
+        }
+        const QStringList written = linesOf(memo);
+        const QString fields = u"for the fields '%1', '%2', '%3'"_s.arg(
+            inputs[0], inputs[1].left(80), inputs[2].left(80));
+        if (expected.message.isEmpty()) {
+            ++writtenProtocols_;
+            check(!box.shown, u"the box '%1' %2"_s.arg(box.text, fields));
+            check(written == expected.lines,
+                  u"%1 wrote %2 instead of %3"_s.arg(fields, shortened(written),
+                                                     shortened(expected.lines)));
+            return;
+        }
+        const QString stack = runtime::messageText(Msg::StackOverflow) + u'.';
+        if (box.text == stack) {
+            // How deep the stack lets the tree grow depends on the machine.
+            check(written == expected.lines.mid(0, written.size()),
+                  u"%1 wrote %2 before the stack ran out instead of a beginning of %3"_s.arg(
+                      fields, shortened(written), shortened(expected.lines)));
+            return;
+        }
+        if (!check(box.shown && box.text == expected.message + u'.',
+                   u"%1 the box said '%2' instead of '%3.'"_s.arg(
+                       fields, box.shown ? box.text : u"nothing"_s, expected.message))) {
+            return;
+        }
+        if (expected.full) {
+            const qsizetype kept = written.size();
+            check(
+                kept < expected.lines.size() && written == expected.lines.mid(0, kept) &&
+                    lengthOf(written) + expected.lines[kept].size() + 2 > TMemoStrings::kCapacity,
+                u"%1 the full text area holds %2 instead of a beginning of %3 that leaves no room for the next line"_s
+                    .arg(fields, shortened(written), shortened(expected.lines)));
+        } else {
+            check(written == expected.lines,
+                  u"%1 wrote %2 before the error instead of %3"_s.arg(fields, shortened(written),
+                                                                      shortened(expected.lines)));
+        }
+    }
+
+    // Unless the user has typed into it since the last click, the text area holds whole
+    // protocol lines only.
+    void checkMemoLines()
+    {
+        const int revision = form_.Memo1->document()->revision();
+        if (memoEdited_ || revision == checkedRevision_) {
+            return;
+        }
+        checkedRevision_ = revision;
+        const QString memo = form_.Memo1->toPlainText();
+        check(holdsWholeLines(memo),
+              u"the text area holds more than whole lines: %1"_s.arg(memo.left(200)));
+    }
+
+    bool check(bool holds, const QString &failure)
+    {
+        if (!holds) {
+            fail(failure);
+        }
+        return holds;
+    }
+
+    void fail(const QString &failure)
+    {
+        if (failure_.isEmpty()) {
+            failure_ = u"input %1: %2"_s.arg(inputs_).arg(failure);
+        }
+    }
+
     TForm1 &form_;
     QRandomGenerator random_;
+    std::function<void(QObject *)> clickHandler_;
+    QMetaObject::Connection memoWatch_;
+    QStringList clickInputs_;
+    bool inClick_ = false;
+    bool memoEdited_ = false;
+    int checkedRevision_ = -1;
+    int inputs_ = 0;
+    int clicks_ = 0;
+    int boxes_ = 0;
+    int writtenProtocols_ = 0;
+    int typedIntoFields_ = 0;
+    QString failure_;
 };
+
+// BAUM_MONKEY_SEED: a whole number from 0 to 2^64 - 1; nothing when it is unreadable.
+std::optional<quint64> seedFromEnvironment()
+{
+    if (!qEnvironmentVariableIsSet("BAUM_MONKEY_SEED")) {
+        return kDefaultSeed;
+    }
+    const QString text = qEnvironmentVariable("BAUM_MONKEY_SEED");
+    static const QRegularExpression number(u"^[0-9]+$"_s);
+    bool readable = false;
+    const quint64 seed = text.toULongLong(&readable);
+    if (!number.match(text).hasMatch() || !readable) {
+        return std::nullopt;
+    }
+    return seed;
+}
 
 } // namespace
 
@@ -175,30 +557,31 @@ private slots:
 
 void MonkeyTest::survivesARandomUser()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("BAUM_MONKEY_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("BAUM_MONKEY_SEED"))
-                             : 20261222U;
-    qInfo("monkey seed %u (repeat with BAUM_MONKEY_SEED=%u)", seed, seed);
+    const std::optional<quint64> seed = seedFromEnvironment();
+    if (!seed) {
+        QFAIL(qPrintable(
+            u"BAUM_MONKEY_SEED must be a whole number from 0 to 18446744073709551615, not '%1'"_s
+                .arg(qEnvironmentVariable("BAUM_MONKEY_SEED"))));
+    }
+    qInfo("monkey seed %llu (repeat with BAUM_MONKEY_SEED=%llu)", *seed, *seed);
 
     QString misbehaviour;
     QString afterwards;
     int exitCode = -1;
-    answeringErrorBoxes([&] {
-        exitCode = Application->run([&] {
-            Application->createForm(Form1);
-            QTimer::singleShot(0, [&] {
-                misbehaviour = Monkey(*Form1, seed).play();
-                // Still responding: the initial values write their two lines.
-                Form1->SpinEdit1->setText(u"1"_s);
-                Form1->Edit1->setText(u"30"_s);
-                Form1->Edit2->setText(u"1"_s);
-                QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-                afterwards = Form1->Memo1->toPlainText();
-                Form1->close();
-            });
+    exitCode = Application->run([&] {
+        Application->createForm(Form1);
+        QTimer::singleShot(0, [&] {
+            misbehaviour = Monkey(*Form1, *seed).play();
+            // Still responding: the initial values write their two lines.
+            Form1->SpinEdit1->setText(u"1"_s);
+            Form1->Edit1->setText(u"30"_s);
+            Form1->Edit2->setText(u"1"_s);
+            QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+            afterwards = Form1->Memo1->toPlainText();
+            Form1->close();
         });
     });
-    QVERIFY2(misbehaviour.isEmpty(), qPrintable(u"seed %1, %2"_s.arg(seed).arg(misbehaviour)));
+    QVERIFY2(misbehaviour.isEmpty(), qPrintable(u"seed %1, %2"_s.arg(*seed).arg(misbehaviour)));
     QCOMPARE(afterwards, u"VW 30\nRW 30\n"_s);
     QCOMPARE(exitCode, 0);
 }
