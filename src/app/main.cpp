@@ -7,19 +7,31 @@
 
 #include "widgets/TApplication.h"
 
+#include "runtime/Messages.h"
+
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <new>
 #include <optional>
+
+using namespace Qt::Literals::StringLiterals;
 
 int main(int /*argc*/, char *argv[])
 {
     // Without a window system there is nothing to show: one line on standard error, exit
     // code 255.
     std::optional<TApplication> application;
-    {
+    try {
         const WindowSystem windowSystem(argv[0]);
         application.emplace(argv[0]);
+    } catch (const std::bad_alloc &) {
+        // Without an application object there is no box to show it in.
+        const QByteArray message =
+            (runtime::messageText(runtime::Msg::OutOfMemory) + u".\n"_s).toUtf8();
+        std::fwrite(message.constData(), 1, static_cast<std::size_t>(message.size()), stderr);
+        return 1;
     }
     return application->run([&application] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));

@@ -7,6 +7,7 @@
 #include "runtime/CodePoints.h"
 #include "runtime/DecimalSeparator.h"
 #include "runtime/Exception.h"
+#include "runtime/VisibleText.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <dlfcn.h>
 
 #include <cstdint>
+#include <new>
 
 using namespace Qt::Literals::StringLiterals;
 using runtime::Msg;
@@ -42,6 +44,12 @@ std::pair<QString, QString> placeOf(const void *address)
     };
     return {QFileInfo(QString::fromLocal8Bit(info.dli_fname)).fileName(),
             half(offset >> 16) + u':' + half(offset & 0xFFFFU)};
+}
+
+// The text of a standard exception, which may come from anywhere, made safe to show.
+QString whatOf(const std::exception &error)
+{
+    return runtime::visibleText(QByteArrayView(error.what()));
 }
 
 // Every visible window of the program is blocked while the box is up; afterwards the window
@@ -103,8 +111,12 @@ int TApplication::run(const std::function<void()> &startUp)
     } catch (const runtime::Exception &error) {
         showApplicationError(QString::fromLatin1(error.className()), error.raiseAddress(),
                              error.message());
+    } catch (const std::bad_alloc &) {
+        showApplicationError(u"EOutOfMemory"_s, nullptr, runtime::messageText(Msg::OutOfMemory));
     } catch (const std::exception &error) {
-        showApplicationError(u"std::exception"_s, nullptr, QString::fromLocal8Bit(error.what()));
+        showApplicationError(u"std::exception"_s, nullptr, whatOf(error));
+    } catch (...) {
+        showApplicationError(u"Exception"_s, nullptr, runtime::messageText(Msg::UnknownError));
     }
     return 1;
 }
@@ -115,8 +127,10 @@ void TApplication::dispatch(const std::function<void()> &handler) noexcept
         handler();
     } catch (const runtime::Exception &error) {
         showException(error.message());
+    } catch (const std::bad_alloc &) {
+        showException(runtime::messageText(Msg::OutOfMemory));
     } catch (const std::exception &error) {
-        showException(QString::fromLocal8Bit(error.what()));
+        showException(whatOf(error));
     } catch (...) {
         showException(runtime::messageText(Msg::UnknownError));
     }

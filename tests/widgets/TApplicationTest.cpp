@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QRegularExpression>
 
+#include <new>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,6 +23,7 @@ private slots:
     void showsWhatLeavesAHandler_data();
     void showsWhatLeavesAHandler();
     void copiesTheErrorBoxAsABlock();
+    void endsWithAnApplicationErrorOutsideEveryHandler_data();
     void endsWithAnApplicationErrorOutsideEveryHandler();
 };
 
@@ -64,7 +66,31 @@ void TApplicationTest::showsWhatLeavesAHandler_data()
 
     QTest::newRow("program error") << 0 << u"'abc' ist kein gültiger Gleitkommawert."_s;
     QTest::newRow("standard exception") << 1 << u"kaputt."_s;
+    QTest::newRow("out of memory") << 2 << u"Nicht genügend Arbeitsspeicher."_s;
+    QTest::newRow("control characters shown") << 3 << u"\\x1B[2J\\x0Akaputt."_s;
+    QTest::newRow("something else") << 4 << u"Unbekannter Fehler."_s;
 }
+
+namespace {
+
+// Raises an error of the kind that the rows of the tests below name.
+[[noreturn]] void raiseError(int kind)
+{
+    switch (kind) {
+    case 0:
+        throw runtime::EConvertError(runtime::Msg::InvalidFloat, {u"abc"_s});
+    case 1:
+        throw std::runtime_error("kaputt");
+    case 2:
+        throw std::bad_alloc();
+    case 3:
+        throw std::runtime_error("\x1B[2J\nkaputt");
+    default:
+        throw 42;
+    }
+}
+
+} // namespace
 
 void TApplicationTest::showsWhatLeavesAHandler()
 {
@@ -73,12 +99,7 @@ void TApplicationTest::showsWhatLeavesAHandler()
 
     bool after = false;
     const AnsweredBox box = answeringErrorBoxes([&] {
-        Application->dispatch([kind] {
-            if (kind == 0) {
-                throw runtime::EConvertError(runtime::Msg::InvalidFloat, {u"abc"_s});
-            }
-            throw std::runtime_error("kaputt");
-        });
+        Application->dispatch([kind] { raiseError(kind); });
         after = true; // the program goes on
     });
     QVERIFY(box.shown);
@@ -100,20 +121,43 @@ void TApplicationTest::copiesTheErrorBoxAsABlock()
                  .join(u'\n'));
 }
 
+void TApplicationTest::endsWithAnApplicationErrorOutsideEveryHandler_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("program error")
+        << -1
+        << uR"(^Exception EOutOfResources in\nModul TApplicationTest bei [0-9A-F]{4}:[0-9A-F]{4}\.\n)"
+           uR"(Kann Zeile nicht einfügen\.$)"_s;
+    QTest::newRow("out of memory")
+        << 2
+        << uR"(^Exception EOutOfMemory in\nModul  bei 0000:0000\.\nNicht genügend Arbeitsspeicher\.$)"_s;
+    QTest::newRow("control characters shown")
+        << 3
+        << uR"(^Exception std::exception in\nModul  bei 0000:0000\.\n\\x1B\[2J\\x0Akaputt\.$)"_s;
+    QTest::newRow("something else")
+        << 4 << uR"(^Exception Exception in\nModul  bei 0000:0000\.\nUnbekannter Fehler\.$)"_s;
+}
+
 void TApplicationTest::endsWithAnApplicationErrorOutsideEveryHandler()
 {
+    QFETCH(int, kind);
+    QFETCH(QString, expected);
+
     int exitCode = -1;
     const AnsweredBox box = answeringErrorBoxes([&] {
-        exitCode = Application->run(
-            [] { throw runtime::EOutOfResources(runtime::Msg::InsertLineFailed); });
+        exitCode = Application->run([kind] {
+            if (kind < 0) {
+                throw runtime::EOutOfResources(runtime::Msg::InsertLineFailed);
+            }
+            raiseError(kind);
+        });
     });
     QCOMPARE(exitCode, 1);
     QVERIFY(box.shown);
     QCOMPARE(box.caption, u"Anwendungsfehler"_s);
-    static const QRegularExpression expected(
-        uR"(^Exception EOutOfResources in\nModul TApplicationTest bei [0-9A-F]{4}:[0-9A-F]{4}\.\n)"
-        uR"(Kann Zeile nicht einfügen\.$)"_s);
-    QVERIFY2(expected.match(box.text).hasMatch(), qPrintable(box.text));
+    QVERIFY2(QRegularExpression(expected).match(box.text).hasMatch(), qPrintable(box.text));
 }
 
 BAUM_WIDGET_TEST_MAIN(TApplicationTest)
