@@ -5,6 +5,8 @@
 #include "widgets/TEdit.h"
 #include "widgets/TMemo.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -52,10 +54,22 @@ int scaled(int edge, int numerator, int denominator)
     return static_cast<int>(std::lround(static_cast<double>(edge) * numerator / denominator));
 }
 
+// Screen readers take a form's window for what the user sees: a frame, not a filler.
+QAccessibleInterface *accessibleForm(const QString & /*className*/, QObject *object)
+{
+    auto *form = qobject_cast<TForm *>(object);
+    return form != nullptr && form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window)
+                                               : nullptr;
+}
+
 } // namespace
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(accessibleForm);
+        return true;
+    }();
     setAutoFillBackground(true);
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));

@@ -2,6 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/TMemo.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
+using namespace Qt::Literals::StringLiterals;
+
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), lines_(*this)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -40,4 +47,46 @@ void TMemo::showSelection(bool shown)
     colours.setColor(QPalette::HighlightedText, shown ? standard.color(QPalette::HighlightedText)
                                                       : colours.color(QPalette::Text));
     setPalette(colours);
+}
+
+bool TMemo::fits(QStringView text) const
+{
+    const qsizetype replaced = TMemoStrings::insertedLength(textCursor().selectedText());
+    if (lines_.textLength() - replaced + TMemoStrings::insertedLength(text) <=
+        TMemoStrings::kCapacity) {
+        return true;
+    }
+    QApplication::beep();
+    return false;
+}
+
+// A key that types a character or starts a new line inserts; editing keys and shortcuts do
+// not (Ctrl+V pastes through insertFromMimeData).
+void TMemo::keyPressEvent(QKeyEvent *event)
+{
+    const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString typed = newLine ? u"\n"_s : event->text();
+    const bool inserts = newLine || (!typed.isEmpty() && typed.front().isPrint());
+    if (inserts && !isReadOnly() && !fits(typed)) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemo::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!event->commitString().isEmpty() && !fits(event->commitString())) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void TMemo::insertFromMimeData(const QMimeData *source)
+{
+    if (source->hasText() && !fits(source->text())) {
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }

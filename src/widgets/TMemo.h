@@ -8,7 +8,8 @@
 
 // A multi-line edit with a single border, no scroll bars and word wrap. Return starts a new
 // line, Tab leaves it, and its selection is hidden while it has no focus. Its line list
-// Lines() works directly on its text.
+// Lines() works directly on its text. What the user types, pastes or drops is taken only
+// where the text stays within the capacity; otherwise nothing changes and the beep sounds.
 class TMemo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -23,9 +24,14 @@ public:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void showSelection(bool shown);
+    // Whether `text` fits in place of the selection; if not, the beep sounds.
+    bool fits(QStringView text) const;
 
     TMemoStrings lines_;
 };

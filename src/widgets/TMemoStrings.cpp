@@ -33,6 +33,22 @@ qsizetype TMemoStrings::textLength() const
     return document->characterCount() - 1 + lineEnds * kLineEndExtra;
 }
 
+qsizetype TMemoStrings::insertedLength(QStringView text)
+{
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            ++i;
+        }
+        // U+FDD0 and U+FDD1 are the text area's own frame marks; it breaks lines at them too.
+        const bool lineEnd = c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator ||
+                             c == u'\xFDD0' || c == u'\xFDD1';
+        length += lineEnd ? 1 + kLineEndExtra : 1;
+    }
+    return length;
+}
+
 bool TMemoStrings::lastLineEmpty() const
 {
     return memo_.document()->lastBlock().length() <= 1;

@@ -19,6 +19,12 @@ public:
 
     explicit TMemoStrings(QPlainTextEdit &memo);
 
+    // The length of the text with each line end counted as CR LF.
+    qsizetype textLength() const;
+    // The length that `text` takes once inserted: the text area starts a new line at a CR
+    // LF pair, a lone CR or LF and a paragraph separator, and each line end counts as CR LF.
+    static qsizetype insertedLength(QStringView text);
+
     // The number of lines; an empty last line does not count.
     int Count() const;
 
@@ -43,8 +49,6 @@ public:
     };
 
 private:
-    // The length of the text with each line end counted as CR LF.
-    qsizetype textLength() const;
     bool lastLineEmpty() const;
 
     QPlainTextEdit &memo_;

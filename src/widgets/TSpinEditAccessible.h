@@ -7,9 +7,13 @@
 
 class TSpinEdit;
 
-// What screen readers learn of a spin field: a spin box, named by its label, with its
-// value, which they may also step or set.
-class TSpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+// What screen readers learn of a spin field: a spin box, named by its label, with its text,
+// which they may read and edit as in any edit field, and with the value the program reads
+// from that text, which they may also step or set.
+class TSpinEditAccessible : public QAccessibleWidget,
+                            public QAccessibleValueInterface,
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface
 {
 public:
     explicit TSpinEditAccessible(TSpinEdit *spinEdit);
@@ -18,6 +22,7 @@ public:
     static QAccessibleInterface *create(const QString &className, QObject *object);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
+    QAccessible::State state() const override;
     QString text(QAccessible::Text type) const override;
 
     QVariant currentValue() const override;
@@ -26,6 +31,26 @@ public:
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override;
 
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString &text) override;
+    void replaceText(int startOffset, int endOffset, const QString &text) override;
+
 private:
     TSpinEdit *spinEdit() const;
+    // An offset into the text, kept within it.
+    int bounded(int offset) const;
 };

@@ -32,8 +32,8 @@ private slots:
     void startsAsDesigned();
     void placesItsControlsAsDesigned_data();
     void placesItsControlsAsDesigned();
-    void announcesItsFieldsByTheirLabels_data();
-    void announcesItsFieldsByTheirLabels();
+    void announcesItsWindowAndControls_data();
+    void announcesItsWindowAndControls();
     void writesTheFirstProtocolWithReturn();
     void movesTheFocus_data();
     void movesTheFocus();
@@ -108,7 +108,7 @@ void Form1Test::placesItsControlsAsDesigned()
     QCOMPARE(widget->geometry(), geometry);
 }
 
-void Form1Test::announcesItsFieldsByTheirLabels_data()
+void Form1Test::announcesItsWindowAndControls_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("role");
@@ -117,16 +117,20 @@ void Form1Test::announcesItsFieldsByTheirLabels_data()
     QTest::newRow("SpinEdit1") << "SpinEdit1" << int(QAccessible::SpinBox) << "n =";
     QTest::newRow("Edit1") << "Edit1" << int(QAccessible::EditableText) << u"Startlänge:"_s;
     QTest::newRow("Edit2") << "Edit2" << int(QAccessible::EditableText) << "Verkleinerungsfaktor:";
+    QTest::newRow("Memo1") << "Memo1" << int(QAccessible::EditableText) << "Protokoll";
+    QTest::newRow("Button1") << "Button1" << int(QAccessible::Button) << "Protokoll zur Kochkurve";
+    // The form is a window with its caption as its name (a frame to screen readers).
+    QTest::newRow("Form1") << "" << int(QAccessible::Window) << "Form1";
 }
 
-void Form1Test::announcesItsFieldsByTheirLabels()
+void Form1Test::announcesItsWindowAndControls()
 {
     QFETCH(QString, control);
     QFETCH(int, role);
     QFETCH(QString, name);
 
-    QAccessibleInterface *field =
-        QAccessible::queryAccessibleInterface(form_->findChild<QWidget *>(control));
+    QWidget *widget = control.isEmpty() ? form_.get() : form_->findChild<QWidget *>(control);
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(field);
     QCOMPARE(int(field->role()), role);
     QCOMPARE(field->text(QAccessible::Name), name);

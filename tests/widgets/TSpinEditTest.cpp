@@ -28,6 +28,9 @@ private slots:
     void takesPastedTextAsItIs();
     void keepsItsTextWhenTheFocusLeaves();
     void reportsItselfAsASpinBox();
+    void letsScreenReadersReadTextAndValue_data();
+    void letsScreenReadersReadTextAndValue();
+    void letsScreenReadersEditTheText();
     void readsItsValueWithoutFailing_data();
     void readsItsValueWithoutFailing();
     void stepsWithTheArrowKeys_data();
@@ -130,6 +133,75 @@ void TSpinEditTest::reportsItselfAsASpinBox()
     QCOMPARE(value->currentValue().toInt(), 31);
     value->setCurrentValue(7);
     QCOMPARE(spin_->text(), u"7"_s);
+}
+
+void TSpinEditTest::letsScreenReadersReadTextAndValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("minValue");
+    QTest::addColumn<int>("value");
+
+    // The value is what the program reads: MinValue where the text is no integer.
+    QTest::newRow("integer") << "-3" << 0 << -3;
+    QTest::newRow("fraction") << "1.5" << 0 << 0;
+    QTest::newRow("letters") << "abc" << 0 << 0;
+    QTest::newRow("letters, other MinValue") << "abc" << 5 << 5;
+    QTest::newRow("empty") << "" << 0 << 0;
+}
+
+void TSpinEditTest::letsScreenReadersReadTextAndValue()
+{
+    QFETCH(QString, text);
+    QFETCH(int, minValue);
+    QFETCH(int, value);
+
+    spin_->setMinValue(minValue);
+    spin_->setMaxValue(minValue == 0 ? 0 : 100);
+    spin_->setText(text);
+    spin_->setCursorPosition(1);
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(spin_);
+    QCOMPARE(field->text(QAccessible::Value), text);
+    QAccessibleTextInterface *typed = field->textInterface();
+    QVERIFY(typed);
+    QCOMPARE(typed->characterCount(), text.size());
+    QCOMPARE(typed->text(0, typed->characterCount()), text);
+    QCOMPARE(typed->text(-5, 1000), text); // offsets beyond the text read what is there
+    QCOMPARE(typed->cursorPosition(), std::min<int>(1, text.size()));
+    QCOMPARE(field->valueInterface()->currentValue().toInt(), value);
+    QVERIFY(field->state().editable);
+}
+
+void TSpinEditTest::letsScreenReadersEditTheText()
+{
+    spin_->setText(u"12"_s);
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(spin_);
+    QAccessibleEditableTextInterface *editable = field->editableTextInterface();
+    QVERIFY(editable);
+    editable->insertText(0, u"-"_s);
+    QCOMPARE(spin_->text(), u"-12"_s);
+    QCOMPARE(field->valueInterface()->currentValue().toInt(), -12);
+    // Like pasted text, it is taken as it is.
+    editable->replaceText(1, 3, u"x"_s);
+    QCOMPARE(spin_->text(), u"-x"_s);
+    editable->deleteText(0, 99);
+    QCOMPARE(spin_->text(), QString());
+
+    spin_->setText(u"4711"_s);
+    QAccessibleTextInterface *typed = field->textInterface();
+    typed->setSelection(0, 1, 3);
+    QCOMPARE(spin_->selectedText(), u"71"_s);
+    QCOMPARE(typed->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    typed->selection(0, &start, &end);
+    QCOMPARE(start, 1);
+    QCOMPARE(end, 3);
+    typed->removeSelection(0);
+    QCOMPARE(typed->selectionCount(), 0);
+    // Where the user would click a character, a screen reader finds it.
+    const QRect second = typed->characterRect(1);
+    QVERIFY(second.width() > 0);
+    QCOMPARE(typed->offsetAtPoint(second.center() - QPoint(second.width() / 4, 0)), 1);
 }
 
 void TSpinEditTest::readsItsValueWithoutFailing_data()
