@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/LengthText.h"
 
-#include "runtime/DecimalDigits.h"
+#include "runtime/FloatEnvironment.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace runtime {
@@ -17,27 +19,45 @@ namespace {
 constexpr int kExpansionDigits = 18;
 // At most this many digits are shown; a longer whole number takes the scientific form.
 constexpr int kShownDigits = 3;
-// Every magnitude below this gives "0", whatever its expansion: it spares expanding the
-// tiniest numbers, which takes thousands of digits.
-constexpr long double kSurelyZero = 0.25L;
 
-// The shown digits of a rounded number and the power of ten of its first digit.
+// Significant decimal digits and the power of ten of the first one.
 struct ShownNumber
 {
     std::string digits;
     int exponent = 0;
 };
 
+// A finite magnitude in kExpansionDigits significant digits, exactly rounded.
+ShownNumber expanded(long double magnitude)
+{
+    // to_chars may round as the C library's printf does, in the current rounding mode: the
+    // conversion holds it at nearest, masks every exception and gives the caller's flags back.
+    const FloatEnvironment environment(FloatEnvironment::Mode::Conversion);
+    // "d.ddddddddddddddddde-dddd", in every locale
+    char text[32];
+    const char *const end = std::to_chars(std::begin(text), std::end(text), magnitude,
+                                          std::chars_format::scientific, kExpansionDigits - 1)
+                                .ptr;
+    constexpr std::size_t kFractionDigits = kExpansionDigits - 1;
+    ShownNumber number{text[0] + std::string(text + 2, kFractionDigits)};
+    const char *exponent = text + 2 + kFractionDigits + 1;
+    exponent += *exponent == '+' ? 1 : 0;
+    std::from_chars(exponent, end, number.exponent);
+    return number;
+}
+
 ShownNumber shownNumber(long double magnitude)
 {
-    const DecimalDigits expanded = DecimalDigits::rounded(magnitude, kExpansionDigits);
-    const int kept = std::clamp(expanded.pointPosition, 0, kShownDigits);
+    const ShownNumber expansion = expanded(magnitude);
+    // The number of digits before the decimal point: negative or zero below 1.
+    const int pointPosition = expansion.exponent + 1;
+    const int kept = std::clamp(pointPosition, 0, kShownDigits);
     // Below 1 the deciding digit is the first one after the decimal point.
     const char firstDropped =
-        expanded.pointPosition < 0 ? '0' : expanded.digits[static_cast<std::size_t>(kept)];
+        pointPosition < 0 ? '0' : expansion.digits[static_cast<std::size_t>(kept)];
 
-    ShownNumber shown{expanded.digits.substr(0, static_cast<std::size_t>(kept)),
-                      expanded.pointPosition - 1};
+    ShownNumber shown{expansion.digits.substr(0, static_cast<std::size_t>(kept)),
+                      expansion.exponent};
     if (firstDropped >= '5') {
         auto place = shown.digits.rbegin();
         for (; place != shown.digits.rend() && *place == '9'; ++place) {
@@ -75,12 +95,9 @@ QString lengthText(long double length, char32_t separator)
     if (std::isinf(length)) {
         return sign + QStringLiteral("INF");
     }
-    const long double magnitude = std::fabs(length);
-    if (magnitude < kSurelyZero) {
-        return QStringLiteral("0");
-    }
-    const ShownNumber shown = shownNumber(magnitude);
-    if (shown.digits.empty()) {
+    const ShownNumber shown = shownNumber(std::fabs(length));
+    // What rounds to zero, zero itself included, is 0 without a sign.
+    if (shown.digits.find_first_not_of('0') == std::string::npos) {
         return QStringLiteral("0");
     }
     if (shown.exponent < kShownDigits) {
