@@ -15,8 +15,6 @@
 #include "runtime/ProtocolWriter.h"
 #include "runtime/VisibleText.h"
 
-#include <QFile>
-
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -115,44 +113,20 @@ Numbers readNumbers(const CommandLine &commandLine, char32_t separator)
             runtime::textToFloat(commandLine.factor, separator)};
 }
 
-void followInput(TurtleDrawing &drawing)
-{
-    QFile input;
-    if (!input.open(STDIN_FILENO, QIODevice::ReadOnly)) {
-        throw runtime::Exception(cli::messageText(Msg::ReadFailed));
-    }
-    QList<QByteArray> lines = input.readAll().split('\n');
-    if (lines.last().isEmpty()) {
-        lines.removeLast(); // the line end of the last line
-    }
-    for (QByteArray &line : lines) {
-        if (line.endsWith('\r')) {
-            line.chop(1);
-        }
-        // A line that is no UTF-8 is no command: with its bytes made visible it holds a
-        // backslash, which no command does, and is refused as such.
-        drawing.follow(runtime::isValidUtf8(line) ? QString::fromUtf8(line)
-                                                  : runtime::visibleText(line));
-    }
-}
-
-// The SVG is made in memory and written only when the whole protocol could be drawn, so an
-// error never leaves a broken picture.
+// The picture is written only once the protocol could be drawn, so an error never leaves a
+// broken picture.
 void draw(StdoutSink &output, const CommandLine &commandLine, char32_t separator)
 {
-    TurtleDrawing drawing(separator);
+    TurtleDrawing drawing(output);
     if (commandLine.readsInput) {
-        followInput(drawing);
+        drawing.drawInput(STDIN_FILENO, separator);
     } else {
         const Numbers numbers = readNumbers(commandLine, separator);
-        TurtleDrawing::checkLength(runtime::ProtocolWriter::lineCount(commandLine.depth));
-        runtime::ProtocolWriter(drawing, separator)
-            .write(commandLine.depth, numbers.length, numbers.factor);
+        drawing.drawTree(commandLine.depth, numbers.length, numbers.factor, separator);
     }
     if (!drawing.isBackAtStart()) {
         print(stderr, cli::messageText(Msg::NotBackAtStart) + u'.');
     }
-    output.write(drawing.svg());
 }
 
 int run(int argc, char *argv[])

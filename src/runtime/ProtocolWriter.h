@@ -4,9 +4,10 @@
 
 #include "runtime/LineSink.h"
 #include "runtime/StackGuard.h"
+#include "runtime/TreeLevels.h"
 
 #include <cstdint>
-#include <deque>
+#include <optional>
 
 namespace runtime {
 
@@ -28,25 +29,12 @@ public:
     static std::uint64_t lineCount(std::int32_t depth);
 
 private:
-    // Every call at one level of the tree has the same trunk: the products that lead there
-    // are formed from the same numbers in the same order. So a level's length and its lines
-    // are formed once, when the first descent reaches it, and reused.
-    struct Level
-    {
-        long double length;
-        ProtocolLine forward;
-        ProtocolLine backward;
-    };
-
-    void writeTree(std::int32_t depth, std::size_t level, long double length);
-    const Level &levelOf(std::size_t level, long double length);
-    long double branchLength(std::size_t level) const;
+    void writeTree(std::int32_t depth, std::size_t level);
 
     LineSink &sink_;
     char32_t separator_;
     StackGuard guard_;
-    long double factor_ = 0;
-    std::deque<Level> levels_; // a deque: references to its levels stay valid as it grows
+    std::optional<TreeLevels> levels_; // the trunks of the tree being written
 };
 
 } // namespace runtime

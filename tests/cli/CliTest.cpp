@@ -84,14 +84,18 @@ const QString kUsage =
     u"Aufruf: baumprotokoll-cli [--decimal-separator ZEICHEN] [--svg] TIEFE STARTLÄNGE FAKTOR\n"
     u"        baumprotokoll-cli [--decimal-separator ZEICHEN] --svg -\n"_s;
 
-// The segments of an SVG path of "Mx yLx y" pieces, each as "x y x y".
+// The segments of the SVG paths of "Mx yLx yLx y" pieces, each as "x y x y".
 QStringList segmentsOf(const QString &svg)
 {
     static const QRegularExpression path(u"<path d=\"([^\"]*)\""_s);
-    const QString d = path.match(svg).captured(1);
     QStringList segments;
-    for (const QString &piece : d.split(u'M', Qt::SkipEmptyParts)) {
-        segments.append(QString(piece).replace(u'L', u' '));
+    for (const QRegularExpressionMatch &match : path.globalMatch(svg)) {
+        for (const QString &piece : match.captured(1).split(u'M', Qt::SkipEmptyParts)) {
+            const QStringList points = piece.split(u'L');
+            for (qsizetype i = 1; i < points.size(); ++i) {
+                segments.append(points[i - 1] + u' ' + points[i]);
+            }
+        }
     }
     segments.sort();
     return segments;
@@ -333,9 +337,6 @@ void CliTest::drawsProtocols_data()
                                             "5\n")
                               << QStringList()
                               << u"Zeile 1 ist kein Turtle-Befehl: 'VW 1\\xFF5'.\n"_s << 1;
-    QTest::newRow("too deep for a picture")
-        << QStringList{"--svg", "40", "30", "0.5"} << QByteArray() << QStringList()
-        << u"Das Protokoll ist für ein Bild zu lang: mehr als 16777216 Zeilen.\n"_s << 1;
     QTest::newRow("numbers come first")
         << QStringList{"--svg", "40", "30", "x"} << QByteArray() << QStringList()
         << u"'x' ist kein gültiger Gleitkommawert.\n"_s << 1;

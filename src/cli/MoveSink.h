@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A place in the drawing: x to the right, y downwards, as on the screen.
+struct Point
+{
+    long double x = 0;
+    long double y = 0;
+
+    friend bool operator==(const Point &, const Point &) = default;
+};
+
+// Where the turtle reports its moves, in the order it makes them.
+class MoveSink
+{
+public:
+    virtual ~MoveSink() = default;
+
+    // A move from `from` to `to` of some length; `walksBack` when it goes back along the way
+    // the turtle came, over a line that is drawn already.
+    virtual void moved(const Point &from, const Point &to, bool walksBack) = 0;
+};

@@ -1,0 +1,220 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProtocolReader.h"
+
+#include "Turtle.h"
+
+#include "CliMessages.h"
+#include "runtime/DecimalText.h"
+
+#include "runtime/Exception.h"
+#include "runtime/VisibleText.h"
+
+#include <QString>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 20;
+// The most bytes kLongestLine characters take in UTF-8.
+constexpr std::size_t kLongestLineBytes = 4 * ProtocolReader::kLongestLine;
+// Lines up to this size are told apart by their bytes in two words.
+constexpr std::size_t kKeySize = 16;
+
+// The mask of the lowest `count` bytes of a word (all of them from 8 on).
+std::uint64_t lowBytes(std::size_t count)
+{
+    return count >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
+}
+
+bool isContinuationByte(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
+} // namespace
+
+ProtocolReader::ProtocolReader(int descriptor, char32_t separator)
+    : descriptor_(descriptor), separator_(separator), buffer_(kBufferSize + kKeySize)
+{
+    if (::fcntl(descriptor_, F_GETFL) < 0) {
+        throw runtime::Exception(cli::messageText(cli::Msg::ReadFailed)); // no input at all
+    }
+    // A pipe as large as the buffer wakes the reader and the writer up less often; where the
+    // system does not allow it, the pipe stays as it is.
+    ::fcntl(descriptor_, F_SETPIPE_SZ, static_cast<int>(kBufferSize));
+}
+
+void ProtocolReader::lead(Turtle &turtle)
+{
+    while (fill()) {
+        const char *const data = buffer_.data();
+        while (begin_ < end_) {
+            const void *found = std::memchr(data + begin_, '\n', end_ - begin_);
+            if (found == nullptr) {
+                partial_.append(data + begin_, end_ - begin_);
+                begin_ = end_;
+                checkLength(partial_, lineNumber_ + 1);
+                break;
+            }
+            const auto newline = static_cast<std::size_t>(static_cast<const char *>(found) - data);
+            const std::string_view line(data + begin_, newline - begin_);
+            begin_ = newline + 1;
+            if (partial_.empty()) {
+                takeLine(turtle, line, true);
+            } else {
+                partial_.append(line);
+                takeLine(turtle, partial_, false);
+                partial_.clear();
+            }
+        }
+    }
+    if (!partial_.empty()) {
+        takeLine(turtle, partial_, false); // the last line, without a line end
+    }
+}
+
+bool ProtocolReader::fill()
+{
+    for (;;) {
+        const ssize_t got = ::read(descriptor_, buffer_.data(), kBufferSize);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            throw runtime::Exception(cli::messageText(cli::Msg::ReadFailed));
+        }
+        begin_ = 0;
+        end_ = static_cast<std::size_t>(got);
+        return got > 0;
+    }
+}
+
+void ProtocolReader::takeLine(Turtle &turtle, std::string_view line, bool padded)
+{
+    ++lineNumber_;
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    if (line.size() > kLongestLine) {
+        checkLength(line, lineNumber_);
+    }
+    if (line.size() > kKeySize) {
+        follow(turtle, read(line));
+        return;
+    }
+    {
+        // Two words of the line's bytes, the rest zero; loaded whole from a padded buffer.
+        std::uint64_t key[2] = {0, 0};
+        if (padded) {
+            std::memcpy(key, line.data(), sizeof key);
+            key[0] &= lowBytes(line.size());
+            key[1] &= line.size() > 8 ? lowBytes(line.size() - 8) : 0;
+        } else {
+            std::memcpy(key, line.data(), line.size());
+        }
+        const auto size = static_cast<std::uint8_t>(line.size());
+        Command &known = commands_[(key[0] * 0x9E3779B97F4A7C15ULL + key[1] + size) >> 56];
+        if (!known.used || known.size != size || known.key[0] != key[0] || known.key[1] != key[1]) {
+            known = read(line);
+            known.used = true;
+            known.key[0] = key[0];
+            known.key[1] = key[1];
+            known.size = size;
+        }
+        follow(turtle, known);
+    }
+}
+
+// A turn by 0 and a move by 0 change nothing: a command does both, which spares a branch
+// that the protocol's alternation of moves and turns would often mispredict.
+void ProtocolReader::follow(Turtle &turtle, const Command &command)
+{
+    if (command.wholeTurn) {
+        turtle.turnWhole(command.wholeDegrees);
+    } else {
+        turtle.turn(command.turn);
+    }
+    if (command.moves) {
+        turtle.move(command.move);
+    }
+}
+
+// A line (without its line end) that is longer than kLongestLine characters, or than they
+// can take, is refused. A CR at its end may still be the first half of a line end.
+void ProtocolReader::checkLength(std::string_view line, std::uint64_t number)
+{
+    if (line.size() <= kLongestLine) {
+        return;
+    }
+    std::string_view content = line;
+    if (content.back() == '\r') {
+        content.remove_suffix(1);
+    }
+    std::size_t characters = 0;
+    for (const char byte : content) {
+        characters += isContinuationByte(byte) ? 0 : 1;
+    }
+    if (characters > kLongestLine || content.size() > kLongestLineBytes) {
+        refuse(line.substr(0, kLongestLine), number);
+    }
+}
+
+ProtocolReader::Command ProtocolReader::moving(long double distance)
+{
+    Command command;
+    command.moves = distance != 0;
+    command.move = distance;
+    return command;
+}
+
+ProtocolReader::Command ProtocolReader::turning(long double degrees)
+{
+    Command command;
+    command.turn = degrees;
+    command.wholeTurn = std::fabs(degrees) <= kWholeTurns && std::trunc(degrees) == degrees;
+    command.wholeDegrees = command.wholeTurn ? static_cast<std::int32_t>(degrees) : 0;
+    return command;
+}
+
+// "VW x" moves forward by x, "RW x" backward; "DL a" turns left by a degrees, "DR a" right.
+ProtocolReader::Command ProtocolReader::read(std::string_view line) const
+{
+    if (!runtime::isValidUtf8(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())))) {
+        refuse(line, lineNumber_);
+    }
+    const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    const std::optional<long double> amount =
+        text.size() > 3 ? runtime::tryTextToFloat(QStringView(text).sliced(3), separator_)
+                        : std::nullopt;
+    if (amount && std::isfinite(*amount)) {
+        const QStringView command = QStringView(text).first(3);
+        if (command == u"VW ") {
+            return moving(*amount);
+        }
+        if (command == u"RW ") {
+            return moving(-*amount);
+        }
+        if (command == u"DL ") {
+            return turning(*amount);
+        }
+        if (command == u"DR ") {
+            return turning(-*amount);
+        }
+    }
+    refuse(line, lineNumber_);
+}
+
+// The line is shown as far as it was read, its invalid bytes as escapes.
+void ProtocolReader::refuse(std::string_view line, std::uint64_t number)
+{
+    throw runtime::Exception(cli::formatMessage(
+        cli::Msg::NotACommand,
+        {QString::number(number),
+         runtime::visibleText(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())))}));
+}

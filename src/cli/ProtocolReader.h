@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Turtle;
+
+// Reads a protocol from a file descriptor once, line by line, and leads a turtle along it.
+// Lines end with LF or CR LF. Memory stays bounded whatever comes: a line longer than any
+// protocol line is refused as soon as it is too long.
+class ProtocolReader
+{
+public:
+    // Longer than any line the protocol writer writes (13 characters).
+    static constexpr std::size_t kLongestLine = 255;
+
+    // Raises runtime::Exception when `descriptor` is not open.
+    ProtocolReader(int descriptor, char32_t separator);
+
+    // Raises runtime::Exception when the input cannot be read, or naming the line that is no
+    // turtle command.
+    void lead(Turtle &turtle);
+
+    std::uint64_t lineCount() const { return lineNumber_; }
+
+private:
+    // A line seen before, with what it tells the turtle. A protocol has few different lines,
+    // so each is read as a number once.
+    struct Command
+    {
+        std::uint64_t key[2] = {0, 0};
+        std::uint8_t size = 0;
+        bool used = false;
+        bool moves = false;    // a move of some length
+        bool wholeTurn = true; // a turn by whole degrees, or none
+        std::int32_t wholeDegrees = 0;
+        long double move = 0;
+        long double turn = 0;
+    };
+
+    bool fill();
+    // `padded`: whether at least 16 bytes can be read from the line's start.
+    void takeLine(Turtle &turtle, std::string_view line, bool padded);
+    static void checkLength(std::string_view line, std::uint64_t number);
+    // Turns by whole degrees up to this are counted in integers, which is exact.
+    static constexpr long double kWholeTurns = 1 << 30;
+
+    void follow(Turtle &turtle, const Command &command);
+    Command read(std::string_view line) const;
+    static Command moving(long double distance);
+    static Command turning(long double degrees);
+    [[noreturn]] static void refuse(std::string_view line, std::uint64_t number);
+
+    int descriptor_;
+    char32_t separator_;
+    std::vector<char> buffer_; // what was read, and room for loading a short line's bytes whole
+    std::size_t begin_ = 0;    // the unread part of the buffer
+    std::size_t end_ = 0;
+    std::string partial_; // a line that began in an earlier read
+    std::uint64_t lineNumber_ = 0;
+    std::array<Command, 256> commands_;
+};

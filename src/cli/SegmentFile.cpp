@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SegmentFile.h"
+
+#include "CliMessages.h"
+
+#include "runtime/Exception.h"
+
+#include <QByteArray>
+#include <QDir>
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void fail()
+{
+    throw runtime::Exception(cli::messageText(cli::Msg::TempFileFailed));
+}
+
+// Above the standard descriptors, so that a closed standard input or output never becomes
+// this file.
+int aboveStandardDescriptors(int descriptor)
+{
+    if (descriptor < 0 || descriptor > STDERR_FILENO) {
+        return descriptor;
+    }
+    const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    ::close(descriptor);
+    return moved;
+}
+
+int openNamelessFile()
+{
+    const QByteArray directory = QFile::encodeName(QDir::tempPath());
+    const int descriptor = aboveStandardDescriptors(
+        ::open(directory.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    if (descriptor >= 0) {
+        return descriptor;
+    }
+    // File systems without O_TMPFILE: a file of its own, removed at once.
+    QByteArray name = directory + "/baumprotokoll-XXXXXX";
+    const int named = ::mkostemp(name.data(), O_CLOEXEC);
+    if (named >= 0) {
+        ::unlink(name.constData());
+    }
+    const int kept = aboveStandardDescriptors(named);
+    if (kept < 0) {
+        fail();
+    }
+    return kept;
+}
+
+} // namespace
+
+SegmentFile::SegmentFile(bool keepsWalksBack)
+    : keepsWalksBack_(keepsWalksBack), descriptor_(openNamelessFile())
+{
+    buffer_.reserve(kBufferRecords);
+}
+
+SegmentFile::~SegmentFile()
+{
+    ::close(descriptor_);
+}
+
+void SegmentFile::moved(const Point &from, const Point &to, bool walksBack)
+{
+    if (walksBack && !keepsWalksBack_) {
+        return;
+    }
+    buffer_.push_back({{static_cast<double>(from.x), static_cast<double>(from.y)},
+                       {static_cast<double>(to.x), static_cast<double>(to.y)},
+                       walksBack ? 1.0 : 0.0});
+    if (buffer_.size() == kBufferRecords) {
+        flush();
+    }
+}
+
+void SegmentFile::flush()
+{
+    const auto *bytes = reinterpret_cast<const char *>(buffer_.data());
+    std::size_t left = buffer_.size() * sizeof(Record);
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor_, bytes, left);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            fail();
+        }
+        bytes += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    buffer_.clear();
+}
+
+void SegmentFile::replay(MoveSink &sink)
+{
+    flush();
+    if (::lseek(descriptor_, 0, SEEK_SET) != 0) {
+        fail();
+    }
+    std::vector<Record> records(kBufferRecords);
+    std::size_t kept = 0; // bytes of a record begun in the last read
+    for (;;) {
+        auto *bytes = reinterpret_cast<char *>(records.data());
+        const ssize_t got =
+            ::read(descriptor_, bytes + kept, records.size() * sizeof(Record) - kept);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            fail();
+        }
+        if (got == 0) {
+            if (kept != 0) {
+                fail();
+            }
+            return;
+        }
+        const std::size_t available = kept + static_cast<std::size_t>(got);
+        const std::size_t whole = available / sizeof(Record);
+        for (std::size_t i = 0; i < whole; ++i) {
+            const Record &record = records[i];
+            sink.moved({record.from[0], record.from[1]}, {record.to[0], record.to[1]},
+                       record.walksBack != 0);
+        }
+        kept = available % sizeof(Record);
+        std::memmove(bytes, bytes + whole * sizeof(Record), kept);
+    }
+}

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SvgCanvas.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// The margin around the drawing, as a part of its size.
+constexpr long double kMargin = 0.02L;
+
+// Segment ends closer than a billionth of the drawing's size are the same point: the
+// decimal places to write them with. The size lies between 1 and twice the largest
+// coordinate, so the logarithm is finite.
+int decimalsFor(long double size)
+{
+    return std::max(0, 9 - static_cast<int>(std::floor(std::log10(size))));
+}
+
+} // namespace
+
+SvgCanvas::SvgCanvas(const DrawingBounds &bounds)
+    : bounds_(bounds), size_(bounds.size()), decimals_(decimalsFor(size_))
+{}
+
+std::string SvgCanvas::opening() const
+{
+    const long double margin = kMargin * size_;
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"";
+    appendPoint(text, {bounds_.low().x - margin, bounds_.low().y - margin});
+    text += ' ';
+    appendPoint(text, {bounds_.high().x - bounds_.low().x + 2 * margin,
+                       bounds_.high().y - bounds_.low().y + 2 * margin});
+    text += "\" width=\"800\" height=\"800\">\n";
+    return text;
+}
+
+void SvgCanvas::appendPoint(std::string &text, const Point &point) const
+{
+    appendNumber(text, point.x);
+    text += ' ';
+    appendNumber(text, point.y);
+}
+
+// Fixed-point, locale-independent, without trailing zeros and without "-0".
+void SvgCanvas::appendNumber(std::string &text, long double value) const
+{
+    char digits[64];
+    const auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, static_cast<double>(value),
+                      std::chars_format::fixed, decimals_);
+    const char *first = digits;
+    const char *last = end;
+    if (std::find(first, last, '.') != last) {
+        while (last[-1] == '0') {
+            --last;
+        }
+        if (last[-1] == '.') {
+            --last;
+        }
+    }
+    if (last - digits == 2 && digits[0] == '-' && digits[1] == '0') {
+        text += '0';
+        return;
+    }
+    text.append(first, last);
+}

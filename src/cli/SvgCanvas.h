@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "DrawingBounds.h"
+
+#include <string>
+
+// The frame of an SVG picture of the turtle's way: the view box that fits the drawing with
+// a small margin, shown 800 pixels wide, and the coordinates written to a billionth of the
+// drawing's size.
+class SvgCanvas
+{
+public:
+    explicit SvgCanvas(const DrawingBounds &bounds);
+
+    // The XML declaration and the opening svg element.
+    std::string opening() const;
+    static const char *closing() { return "</svg>\n"; }
+
+    // Appends "x y".
+    void appendPoint(std::string &text, const Point &point) const;
+    void appendNumber(std::string &text, long double value) const;
+
+    long double size() const { return size_; }
+
+private:
+    const DrawingBounds &bounds_;
+    long double size_;
+    int decimals_;
+};

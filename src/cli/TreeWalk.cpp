@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TreeWalk.h"
+
+#include "Turtle.h"
+
+#include "runtime/DecimalText.h"
+#include "runtime/LengthText.h"
+
+#include <cmath>
+
+TreeWalk::TreeWalk(std::int32_t depth, long double length, long double factor, char32_t separator)
+    : depth_(depth), factor_(factor), separator_(separator), guard_(kStackBudget),
+      levels_(length, factor, separator)
+{}
+
+void TreeWalk::lead(Turtle &turtle)
+{
+    walk(turtle, depth_, 0);
+}
+
+void TreeWalk::walk(Turtle &turtle, std::int32_t depth, std::size_t level)
+{
+    guard_.check();
+    if (depth < 1 || drawsNothing(depth, level)) {
+        return;
+    }
+    const long double trunk = distance(level);
+    turtle.move(trunk);
+    if (depth > 1) {
+        turtle.turn(45);
+        walk(turtle, depth - 1, level + 1);
+        turtle.turn(-90);
+        walk(turtle, depth - 1, level + 1);
+        turtle.turn(45);
+    }
+    turtle.move(-trunk);
+}
+
+long double TreeWalk::distance(std::size_t level)
+{
+    while (distances_.size() <= level) {
+        const QString &text = levels_.at(distances_.size()).text;
+        // A length text is always a number.
+        distances_.push_back(runtime::tryTextToFloat(text, separator_).value_or(0));
+    }
+    return distances_[level];
+}
+
+// The lengths of a tree shrink or grow steadily with the factor. Below a factor of 1 a zero
+// trunk has only zero trunks below it; above 1 a tiny trunk grows, and the first level that
+// shows more than 0 decides.
+bool TreeWalk::drawsNothing(std::int32_t depth, std::size_t level)
+{
+    if (distance(level) != 0) {
+        return false;
+    }
+    if (std::fabs(factor_) <= 1 || levels_.at(level).length == 0) {
+        return true;
+    }
+    return level + static_cast<std::uint64_t>(depth) <= firstDrawnLevel(level);
+}
+
+// The first level from `level` on whose text is not 0, found once by forming the lengths
+// without keeping them; the tree's depth when there is none.
+std::uint64_t TreeWalk::firstDrawnLevel(std::size_t level)
+{
+    if (!firstDrawnLevel_) {
+        const std::uint64_t end = static_cast<std::uint64_t>(depth_);
+        std::uint64_t found = level;
+        long double length = levels_.at(level).length;
+        while (found < end && found - level < kLookAhead &&
+               runtime::lengthText(length, separator_) == u"0") {
+            length = runtime::TreeLevels::branchLength(length, factor_);
+            ++found;
+        }
+        // A search that gives up counts as finding: the walk then goes down until the stack
+        // ends it, as the protocol would.
+        firstDrawnLevel_ = found;
+    }
+    return *firstDrawnLevel_;
+}

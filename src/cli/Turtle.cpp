@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Turtle.h"
+
+#include "CliMessages.h"
+
+#include "runtime/Exception.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+void checkRange(long double value)
+{
+    if (!(std::fabs(value) <= Turtle::kLargestCoordinate)) {
+        throw runtime::Exception(
+            cli::formatMessage(cli::Msg::DrawingTooLarge, {QStringLiteral("1E18")}));
+    }
+}
+
+} // namespace
+
+void Turtle::moveBy(long double distance)
+{
+    checkRange(distance);
+    const Point from = position_;
+    const long double heading = this->heading();
+    if (walksBack(distance, heading)) {
+        // Back exactly where the step began, so no rounding piles up along the protocol.
+        position_ = wayOut_.back().from;
+        wayOut_.pop_back();
+        sink_.moved(from, position_, true);
+        return;
+    }
+    const Direction &towards = direction(heading);
+    // Heading up is towards smaller y on the screen; turning left turns towards smaller x.
+    const Point to{from.x - distance * towards.sine, from.y - distance * towards.cosine};
+    checkRange(to.x);
+    checkRange(to.y);
+    if (wayOut_.size() == kWayOutDepth) {
+        wayOut_.pop_front();
+    }
+    wayOut_.push_back({from, to, heading, distance});
+    position_ = to;
+    sink_.moved(from, to, false);
+}
+
+// Into [0, 360): one full turn off is taken away exactly; only larger angles need fmod.
+void Turtle::turn(long double degrees)
+{
+    long double heading = this->heading() + degrees;
+    if (heading >= 360 && heading < 720) {
+        heading -= 360;
+    } else if (!(std::fabs(heading) < 360)) {
+        heading = std::fmod(heading, 360.0L);
+    }
+    if (heading < 0) {
+        heading += 360;
+    }
+    heading_ = heading < 360 ? heading : 0; // a tiny negative heading rounds to 360
+    whole_ = false;
+}
+
+bool Turtle::walksBack(long double distance, long double heading) const
+{
+    if (wayOut_.empty()) {
+        return false;
+    }
+    const Step &last = wayOut_.back();
+    return last.distance == -distance && last.heading == heading && last.to == position_;
+}
+
+const Turtle::Direction &Turtle::direction(long double heading)
+{
+    Direction &entry = directions_[static_cast<std::size_t>(heading) % directions_.size()];
+    if (entry.heading != heading) {
+        const long double radians = heading * std::numbers::pi_v<long double> / 180;
+        entry = {heading, std::sin(radians), std::cos(radians)};
+    }
+    return entry;
+}

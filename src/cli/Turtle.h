@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "MoveSink.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+
+// The turtle that follows a protocol, as a student would: it starts at the origin heading
+// up, moves forward (or, with a negative distance, backward) and turns left by positive and
+// right by negative degrees. It tells its sink every move of some length, and whether the
+// move only walks back along the way it came: the move that undoes the one before it that
+// is not undone yet, which it finds on a stack of the way out, as deep as a tree.
+class Turtle
+{
+public:
+    // Coordinates and lengths beyond this are refused: renderers work in single precision,
+    // and a drawing of more than 10^18 units is no protocol of a tree anybody can look at.
+    static constexpr long double kLargestCoordinate = 1e18L;
+
+    explicit Turtle(MoveSink &sink) : sink_(sink) {}
+
+    // Raises runtime::Exception when the distance or the place it leads to is beyond
+    // kLargestCoordinate. Most moves of a deep protocol have no length, and a protocol turns
+    // at every other line: both are short enough to be inline.
+    void move(long double distance)
+    {
+        if (distance != 0) {
+            moveBy(distance);
+        }
+    }
+    void turn(long double degrees);
+    // The same for whole degrees, |degrees| < 2^31 - 360, counted in integers while the
+    // heading is whole: the turns of a tree cost no floating-point work.
+    void turnWhole(std::int32_t degrees)
+    {
+        if (!whole_) {
+            turn(degrees);
+            return;
+        }
+        const std::int32_t heading = wholeHeading_ + degrees;
+        wholeHeading_ = heading >= 0 && heading < 360 ? heading : (heading % 360 + 360) % 360;
+    }
+
+    const Point &position() const { return position_; }
+
+private:
+    // Far deeper than any tree that can be drawn; beyond it the oldest steps are forgotten
+    // (their walk back is drawn once more), so any input has bounded memory.
+    static constexpr std::size_t kWayOutDepth = std::size_t{1} << 15;
+
+    struct Step
+    {
+        Point from;
+        Point to;
+        long double heading;
+        long double distance;
+    };
+    struct Direction
+    {
+        long double heading = -1; // never a heading: an empty entry
+        long double sine = 0;
+        long double cosine = 0;
+    };
+
+    void moveBy(long double distance);
+    long double heading() const { return whole_ ? wholeHeading_ : heading_; }
+    bool walksBack(long double distance, long double heading) const;
+    const Direction &direction(long double heading);
+
+    MoveSink &sink_;
+    Point position_;
+    // Degrees counter-clockwise from straight up, in [0, 360): whole, or any.
+    bool whole_ = true;
+    std::int32_t wholeHeading_ = 0;
+    long double heading_ = 0;
+    std::deque<Step> wayOut_;
+    // Sine and cosine of the headings met: a tree has eight of them.
+    std::array<Direction, 16> directions_;
+};

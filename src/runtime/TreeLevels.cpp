@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "runtime/TreeLevels.h"
+
+#include "runtime/Exception.h"
+#include "runtime/FloatEnvironment.h"
+#include "runtime/LengthText.h"
+
+namespace runtime {
+
+namespace {
+
+// The turtle's moves: forward and backward.
+const QString kForward = QStringLiteral("VW ");
+const QString kBackward = QStringLiteral("RW ");
+
+} // namespace
+
+TreeLevels::TreeLevels(long double length, long double factor, char32_t separator)
+    : factor_(factor), separator_(separator)
+{
+    const QString text = lengthText(length, separator_);
+    levels_.push_back(
+        {length, text, ProtocolLine(kForward + text), ProtocolLine(kBackward + text)});
+}
+
+const TreeLevels::Level &TreeLevels::at(std::size_t level)
+{
+    while (levels_.size() <= level) {
+        const long double length = branchLength(levels_.back().length, factor_);
+        const QString text = lengthText(length, separator_);
+        levels_.push_back(
+            {length, text, ProtocolLine(kForward + text), ProtocolLine(kBackward + text)});
+    }
+    return levels_[level];
+}
+
+long double TreeLevels::branchLength(long double length, long double factor)
+{
+    std::feclearexcept(FE_OVERFLOW);
+    const long double product = settled(length * factor);
+    if (std::fetestexcept(FE_OVERFLOW)) {
+        throw EOverflow(Msg::FloatOverflow);
+    }
+    return product;
+}
+
+} // namespace runtime

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "runtime/ProtocolLine.h"
+
+#include <cstddef>
+#include <deque>
+
+namespace runtime {
+
+// The trunks of a binary tree, level by level. Every call at one level of the tree has the
+// same trunk: the products that lead there are formed from the same numbers in the same
+// order. So a level's length and its lines are formed once, when it is first asked for,
+// and reused.
+class TreeLevels
+{
+public:
+    struct Level
+    {
+        long double length;
+        QString text; // the length text, as the protocol shows it
+        ProtocolLine forward;
+        ProtocolLine backward;
+    };
+
+    TreeLevels(long double length, long double factor, char32_t separator);
+
+    // The trunk of `level` (0 is the top); the levels above it are formed first. Raises
+    // EOverflow when a branch length leaves the 80-bit range.
+    const Level &at(std::size_t level);
+
+    // The 80-bit product of a trunk and the factor; an overflow is an error, so no infinite
+    // length is ever written. Underflow passes: the length becomes tiny or zero.
+    static long double branchLength(long double length, long double factor);
+
+private:
+    long double factor_;
+    char32_t separator_;
+    std::deque<Level> levels_; // a deque: references to its levels stay valid as it grows
+};
+
+} // namespace runtime

@@ -1,0 +1,418 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drawing of baumprotokoll-cli --svg: the segments of the protocol, in bounded memory,
+// renderable, and no picture at all after an error.
+#include "runtime/DecimalText.h"
+#include "runtime/ProtocolWriter.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The memory every call of the tool stays within.
+constexpr long kMemoryBound = 32 * 1024 * 1024;
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+    long peakMemory = 0; // bytes
+};
+
+// Runs `script` in a shell whose $0 is the tool, with TMPDIR set to `tempDirectory` when
+// given; standard output goes to `outputFile` when given. The child's peak memory comes
+// from the system's own count. Outside the sanitizers (which reserve terabytes of address
+// space) a virtual-memory limit ends a run that grows without bound long before the
+// machine suffers.
+Run runShell(const QString &script, const QString &tempDirectory = QString())
+{
+    QTemporaryDir files;
+    const QString out = files.filePath(u"out"_s);
+    const QString err = files.filePath(u"err"_s);
+    const QString limit = kSanitized ? QString() : u"ulimit -v 400000; "_s;
+    const QString command = limit + u"exec timeout 60 sh -c '"_s + script + u"' \"$0\" >'"_s + out +
+                            u"' 2>'"_s + err + u"'"_s;
+    const QByteArray shell = command.toUtf8();
+    const QByteArray tool = BAUM_CLI;
+    const QByteArray temp = tempDirectory.toUtf8();
+    const pid_t child = fork();
+    if (child == 0) {
+        ::setenv("LC_ALL", "C", 1);
+        if (!temp.isEmpty()) {
+            ::setenv("TMPDIR", temp.constData(), 1);
+        }
+        ::execl("/bin/sh", "sh", "-c", shell.constData(), tool.constData(), nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    QFile outFile(out);
+    QFile errFile(err);
+    outFile.open(QIODevice::ReadOnly);
+    errFile.open(QIODevice::ReadOnly);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), outFile.readAll(),
+            QString::fromUtf8(errFile.readAll()), usage.ru_maxrss * 1024};
+}
+
+// The segments of the SVG paths of "Mx yLx yLx y" pieces, each as "x y x y", in the order
+// drawn.
+QStringList segmentsOf(const QByteArray &svg)
+{
+    static const QRegularExpression path(u"<path d=\"([^\"]*)\""_s);
+    QStringList segments;
+    for (const QRegularExpressionMatch &match : path.globalMatch(QString::fromUtf8(svg))) {
+        for (const QString &piece : match.captured(1).split(u'M', Qt::SkipEmptyParts)) {
+            const QStringList points = piece.split(u'L');
+            for (qsizetype i = 1; i < points.size(); ++i) {
+                segments.append(points[i - 1] + u' ' + points[i]);
+            }
+        }
+    }
+    return segments;
+}
+
+// The picture as a student draws it from the whole protocol: every line the turtle walks,
+// once, whichever way, and none of no length; coordinates to a billionth of the size.
+class ReferenceDrawing : public runtime::LineSink
+{
+public:
+    void add(const runtime::ProtocolLine &line) override
+    {
+        const long double amount = *runtime::tryTextToFloat(QStringView(line.text).sliced(3), U'.');
+        const QStringView command = QStringView(line.text).first(3);
+        if (command == u"VW " || command == u"RW ") {
+            const long double distance = command == u"VW " ? amount : -amount;
+            const long double radians = heading_ * std::numbers::pi_v<long double> / 180;
+            const std::pair<long double, long double> end{
+                position_.first - distance * std::sin(radians),
+                position_.second - distance * std::cos(radians)};
+            moves_.emplace_back(position_, end);
+            position_ = end;
+        } else {
+            heading_ = std::fmod(heading_ + (command == u"DL " ? amount : -amount), 360.0L);
+        }
+    }
+
+    std::set<QString> segments() const
+    {
+        long double low[2] = {0, 0};
+        long double high[2] = {0, 0};
+        for (const auto &[from, to] : moves_) {
+            for (const auto &point : {from, to}) {
+                low[0] = std::min(low[0], point.first);
+                low[1] = std::min(low[1], point.second);
+                high[0] = std::max(high[0], point.first);
+                high[1] = std::max(high[1], point.second);
+            }
+        }
+        const long double size = std::max({high[0] - low[0], high[1] - low[1], 1.0L});
+        const int decimals = std::max(0, 9 - static_cast<int>(std::floor(std::log10(size))));
+        const auto text = [decimals](const std::pair<long double, long double> &point) {
+            return number(point.first, decimals) + u' ' + number(point.second, decimals);
+        };
+        std::set<QString> segments;
+        for (const auto &[from, to] : moves_) {
+            const QString a = text(from);
+            const QString b = text(to);
+            if (a != b && !segments.contains(b + u' ' + a)) {
+                segments.insert(a + u' ' + b);
+            }
+        }
+        return segments;
+    }
+
+private:
+    static QString number(long double value, int decimals)
+    {
+        QString text = QString::number(static_cast<double>(value), 'f', decimals);
+        if (text.contains(u'.')) {
+            while (text.endsWith(u'0')) {
+                text.chop(1);
+            }
+            if (text.endsWith(u'.')) {
+                text.chop(1);
+            }
+        }
+        return text == u"-0"_s ? u"0"_s : text;
+    }
+
+    std::pair<long double, long double> position_{0, 0};
+    long double heading_ = 0;
+    std::vector<std::pair<std::pair<long double, long double>, std::pair<long double, long double>>>
+        moves_;
+};
+
+// Each segment once, whichever way it is written.
+std::set<QString> undirected(const QStringList &segments)
+{
+    std::set<QString> result;
+    for (const QString &segment : segments) {
+        const QStringList numbers = segment.split(u' ');
+        const QString reversed = numbers.mid(2).join(u' ') + u' ' + numbers.first(2).join(u' ');
+        if (!result.contains(reversed)) {
+            result.insert(segment);
+        }
+    }
+    return result;
+}
+
+QString toolScript(const QStringList &arguments)
+{
+    return u"\"$0\" "_s + arguments.join(u' ');
+}
+
+} // namespace
+
+class SvgTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void drawsTheProtocolsSegments_data();
+    void drawsTheProtocolsSegments();
+    void refusesWhatNoRendererTakes_data();
+    void refusesWhatNoRendererTakes();
+    void readsInputInBoundedMemory_data();
+    void readsInputInBoundedMemory();
+    void leavesNoTemporaryFile();
+    void rendersInRsvg_data();
+    void rendersInRsvg();
+};
+
+void SvgTest::drawsTheProtocolsSegments_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("referenceDepth"); // a depth with the same picture, small enough
+
+    QTest::newRow("worked example") << "30"
+                                    << "0.5" << 3 << 3;
+    QTest::newRow("factor 0.7") << "30"
+                                << "0.7" << 9 << 9;
+    QTest::newRow("factor 1, overlapping branches") << "30"
+                                                    << "1" << 9 << 9;
+    QTest::newRow("growing, scientific texts") << "30"
+                                               << "1.5" << 8 << 8;
+    QTest::newRow("negative length") << "-7.5"
+                                     << "0.9" << 7 << 7;
+    QTest::newRow("negative factor") << "100"
+                                     << "-0.8" << 8 << 8;
+    QTest::newRow("growing out of zero") << "0.1"
+                                         << "3" << 7 << 7;
+    // Below 0.5 every trunk shows 0: depth 40 draws what depth 7 draws, at once.
+    QTest::newRow("depth 40, shrinking") << "30"
+                                         << "0.5" << 40 << 7;
+    QTest::newRow("deepest depth, shrinking") << "1000"
+                                              << "0.3" << 2147483647 << 8;
+    QTest::newRow("zero for ever") << "0"
+                                   << "2" << 2147483647 << 1;
+    QTest::newRow("tiny, growing beyond the depth") << "1e-4000"
+                                                    << "1.5" << 20000 << 1;
+}
+
+// The picture has exactly the segments of the protocol as written, each once (no walk
+// back is drawn again), whether drawn from the numbers or from the protocol read back.
+void SvgTest::drawsTheProtocolsSegments()
+{
+    QFETCH(QString, length);
+    QFETCH(QString, factor);
+    QFETCH(int, depth);
+    QFETCH(int, referenceDepth);
+
+    ReferenceDrawing reference;
+    runtime::ProtocolWriter(reference, U'.')
+        .write(referenceDepth, *runtime::tryTextToFloat(length, U'.'),
+               *runtime::tryTextToFloat(factor, U'.'));
+    const std::set<QString> expected = reference.segments();
+
+    const QStringList arguments{u"--svg"_s, QString::number(depth), length, factor};
+    const Run direct = runShell(toolScript(arguments));
+    QCOMPARE(direct.err, QString());
+    QCOMPARE(direct.exitCode, 0);
+    QVERIFY(direct.out.startsWith("<?xml"));
+    QVERIFY(direct.out.endsWith("</svg>\n"));
+    const QStringList drawn = segmentsOf(direct.out);
+    QCOMPARE(undirected(drawn), expected);
+
+    if (referenceDepth == depth) {
+        const Run readBack =
+            runShell(toolScript({QString::number(depth), length, factor}) + u" | \"$0\" --svg -"_s);
+        QCOMPARE(readBack.err, QString());
+        QCOMPARE(readBack.exitCode, 0);
+        QCOMPARE(readBack.out, direct.out);
+    }
+}
+
+void SvgTest::refusesWhatNoRendererTakes_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("err");
+
+    const QString tooLarge =
+        u"Das Bild ist zu groß: eine Länge oder Koordinate übersteigt 1E18.\n"_s;
+    QTest::newRow("a length beyond doubles")
+        << toolScript({"--svg", "2", "1e309", "1"}) << tooLarge;
+    QTest::newRow("a length near the 80-bit end")
+        << toolScript({"--svg", "\\$3", "-3.5e4931", "1"}) << tooLarge;
+    QTest::newRow("a position beyond the bound")
+        << toolScript({"--svg", "30", "1", "10"}) << tooLarge;
+    QTest::newRow("read: lengths near the 80-bit end")
+        << u"printf \"VW 1.1e4932\\nVW 1.1e4932\\n\" | \"$0\" --svg -"_s << tooLarge;
+    QTest::newRow("read: positions adding up")
+        << u"printf \"VW 9e17\\nVW 9e17\\n\" | \"$0\" --svg -"_s << tooLarge;
+    QTest::newRow("read: closed input")
+        << u"\"$0\" --svg - <&-"_s << u"Die Eingabe kann nicht gelesen werden.\n"_s;
+    QTest::newRow("read: a directory")
+        << u"\"$0\" --svg - < /"_s << u"Die Eingabe kann nicht gelesen werden.\n"_s;
+    QTest::newRow("read: a bad line after many good ones")
+        << u"{ \"$0\" 12 30 0.9; echo VW x; } | \"$0\" --svg -"_s
+        << u"Zeile 14332 ist kein Turtle-Befehl: 'VW x'.\n"_s;
+}
+
+// Status 1, the message, and nothing at all on standard output.
+void SvgTest::refusesWhatNoRendererTakes()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, err);
+
+    const Run run = runShell(script);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+}
+
+void SvgTest::readsInputInBoundedMemory_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("exitCode");
+
+    // The message shows the line's first characters, as far as a message goes.
+    const QString line256 =
+        (u"Zeile 1 ist kein Turtle-Befehl: 'VW 1"_s + QString(251, u' ')).first(255) + u".\n"_s;
+    QTest::newRow("a line of 255 characters")
+        << u"printf \"VW 1%251s\\r\\nRW 1\\n\" \"\" | \"$0\" --svg -"_s << "" << 0;
+    QTest::newRow("a line of 256 characters")
+        << u"printf \"VW 1%252s\\nRW 1\\n\" \"\" | \"$0\" --svg -"_s << line256 << 1;
+    QTest::newRow("a line with 100 MB of blanks")
+        << u"{ printf \"VW 1\"; head -c 100000000 /dev/zero | tr \"\\\\0\" \" \"; } | \"$0\" --svg -"_s
+        << line256 << 1;
+    QTest::newRow("zero bytes") << u"head -c 100000000 /dev/zero | \"$0\" --svg -"_s
+                                << u"Zeile 1 ist kein Turtle-Befehl: '"_s << 1;
+    QTest::newRow("a million steps forward")
+        << u"yes \"VW 1\" | head -n 1000000 | \"$0\" --svg - | tail -c 7"_s
+        << u"Warnung: Das Protokoll bringt die Schildkröte nicht an ihren Anfang zurück.\n"_s << 0;
+    QTest::newRow("a deep protocol")
+        << u"\"$0\" 18 30 0.5 | \"$0\" --svg - | tail -c 7"_s << "" << 0;
+    QTest::newRow("a picture of 260,000 lines")
+        << u"\"$0\" --svg 18 30 0.9 | tail -c 7"_s << "" << 0;
+    QTest::newRow("the deepest tree, to the stack's end")
+        << u"\"$0\" --svg 2147483647 30 1"_s << u"Stapelüberlauf.\n"_s << 1;
+}
+
+// Every input, however long or malformed, is read in bounded memory; a refused line is
+// refused as soon as it is too long.
+void SvgTest::readsInputInBoundedMemory()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, err);
+    QFETCH(int, exitCode);
+
+    const Run run = runShell(script);
+    QVERIFY2(run.err.first(std::min(run.err.size(), err.size())) == err, qPrintable(run.err));
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 0) {
+        QVERIFY(run.out.endsWith("</svg>\n"));
+    } else {
+        QCOMPARE(run.out, QByteArray());
+    }
+    if (!kSanitized) {
+        QVERIFY2(run.peakMemory <= kMemoryBound, qPrintable(QString::number(run.peakMemory)));
+    }
+}
+
+// What the second pass needs is kept in a file without a name: nothing is left behind in
+// the temporary directory, after a picture or after an error.
+void SvgTest::leavesNoTemporaryFile()
+{
+    QTemporaryDir temp;
+    for (const QString &script : {u"\"$0\" 10 30 0.8 | \"$0\" --svg -"_s,
+                                  u"{ \"$0\" 10 30 0.8; echo x; } | \"$0\" --svg -"_s}) {
+        runShell(script, temp.path());
+        QCOMPARE(
+            QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
+    }
+}
+
+void SvgTest::rendersInRsvg_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("paths");
+
+    QTest::newRow("worked example") << QStringList{"3", "30", "0.5"} << 1;
+    QTest::newRow("depth 10, factor 0.7") << QStringList{"10", "30", "0.7"} << 1;
+    QTest::newRow("depth 12, factor 1.2") << QStringList{"12", "30", "1.2"} << 1;
+    QTest::newRow("depth 18, factor 0.9") << QStringList{"18", "30", "0.9"} << 2;
+    QTest::newRow("large lengths") << QStringList{"10", "1e17", "0.7"} << 1;
+}
+
+// Every path's data stays under a megabyte and every number is finite, so renderers take the
+// picture: rsvg-convert draws it without a word.
+void SvgTest::rendersInRsvg()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, paths);
+
+    const QString renderer = QStandardPaths::findExecutable(u"rsvg-convert"_s);
+    if (renderer.isEmpty()) {
+        QSKIP("rsvg-convert (librsvg2-bin) is not installed");
+    }
+    QTemporaryDir files;
+    const QString picture = files.filePath(u"tree.svg"_s);
+    const Run run = runShell(toolScript(QStringList{u"--svg"_s} + arguments) + u" > "_s + picture);
+    QCOMPARE(run.exitCode, 0);
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    static const QRegularExpression data(u"<path d=\"([^\"]*)\""_s);
+    int found = 0;
+    for (const QRegularExpressionMatch &match : data.globalMatch(QString::fromUtf8(svg))) {
+        QVERIFY(match.capturedLength(1) < 1000000);
+        ++found;
+    }
+    QVERIFY(found >= paths);
+    QVERIFY(!svg.contains("inf") && !svg.contains("nan"));
+
+    QProcess rsvg;
+    rsvg.start(renderer, {u"-o"_s, files.filePath(u"tree.png"_s), picture});
+    QVERIFY(rsvg.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(rsvg.readAllStandardError()), QString());
+    QCOMPARE(rsvg.exitCode(), 0);
+    QVERIFY(QFileInfo(files.filePath(u"tree.png"_s)).size() > 0);
+}
+
+QTEST_GUILESS_MAIN(SvgTest)
+#include "SvgTest.moc"
