@@ -101,6 +101,8 @@ bench: bench-build
 	    $(BENCH_DIR)/src/app/baumprotokoll $(BENCH_DIR)/bench/minimal-window
 	@echo "== The command-line tool against cat =="
 	$(BENCH_DIR)/bench/process-bench cli 11 $(BENCH_DIR)/src/cli/baumprotokoll-cli
+	@echo "== The drawing against its floor, and read back against wc -l =="
+	$(BENCH_DIR)/bench/svg-bench $(BENCH_DIR)/src/cli/baumprotokoll-cli $(BENCH_DIR)/bench/svg-floor
 
 format:
 	clang-format -i $(SOURCES)

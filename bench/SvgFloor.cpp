@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+// svg-floor DEPTH LENGTH FACTOR: the floor for baumprotokoll-cli --svg. The plainest program
+// that writes the same picture: the recursion walked twice with the turtle's place handed
+// down by value (bounds, then the lines), nothing stored, a level below 1 shown as 0 left
+// out when the factor shrinks, and the output through stdio. Only the length texts come
+// from the program's run-time layer, so the lines are the protocol's.
+
+#include "runtime/DecimalText.h"
+#include "runtime/LengthText.h"
+#include "runtime/TreeLevels.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Place
+{
+    long double x;
+    long double y;
+};
+
+std::vector<long double> distances; // the trunk lengths as read back from their texts
+int depthOf = 0;
+long double sines[8];
+long double cosines[8];
+Place low{0, 0};
+Place high{0, 0};
+int decimals = 0;
+std::string path;
+Place pathEnd{0, 0};
+std::string endText;
+
+void append(std::string &text, long double value)
+{
+    char digits[64];
+    const char *first = digits;
+    const char *last = std::to_chars(digits, digits + sizeof digits, static_cast<double>(value),
+                                     std::chars_format::fixed, decimals)
+                           .ptr;
+    if (std::find(first, last, '.') != last) {
+        while (last[-1] == '0') {
+            --last;
+        }
+        if (last[-1] == '.') {
+            --last;
+        }
+    }
+    if (last - first == 2 && first[0] == '-' && first[1] == '0') {
+        text += '0';
+        return;
+    }
+    text.append(first, last);
+}
+
+std::string point(Place place)
+{
+    std::string text;
+    append(text, place.x);
+    text += ' ';
+    append(text, place.y);
+    return text;
+}
+
+void endPath()
+{
+    if (!path.empty()) {
+        std::printf("<path d=\"%s\" vector-effect=\"non-scaling-stroke\"/>\n", path.c_str());
+        path.clear();
+    }
+}
+
+void line(Place from, Place to)
+{
+    const bool continues = !path.empty() && from.x == pathEnd.x && from.y == pathEnd.y;
+    const std::string a = continues ? endText : point(from);
+    std::string b = point(to);
+    if (a == b) {
+        return;
+    }
+    if (!continues) {
+        path += 'M';
+        path += a;
+    }
+    path += 'L';
+    path += b;
+    pathEnd = to;
+    endText = std::move(b);
+    if (path.size() > (1 << 19)) {
+        endPath();
+    }
+}
+
+template <bool Draw> void walk(int depth, std::size_t level, Place from, int heading)
+{
+    if (depth < 1 || distances[level] == 0) {
+        return;
+    }
+    const long double trunk = distances[level];
+    const Place to{from.x - trunk * sines[heading], from.y - trunk * cosines[heading]};
+    if constexpr (Draw) {
+        line(from, to);
+    } else {
+        low = {std::min(low.x, to.x), std::min(low.y, to.y)};
+        high = {std::max(high.x, to.x), std::max(high.y, to.y)};
+    }
+    if (depth > 1) {
+        walk<Draw>(depth - 1, level + 1, to, (heading + 1) % 8);
+        walk<Draw>(depth - 1, level + 1, to, (heading + 7) % 8);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: svg-floor DEPTH LENGTH FACTOR\n");
+        return 2;
+    }
+    depthOf = std::atoi(argv[1]);
+    const long double factor = *runtime::tryTextToFloat(QString::fromUtf8(argv[3]), U'.');
+    if (std::fabs(factor) > 1) {
+        std::fprintf(stderr, "svg-floor: factors up to 1 only\n");
+        return 2;
+    }
+    runtime::TreeLevels levels(*runtime::tryTextToFloat(QString::fromUtf8(argv[2]), U'.'), factor,
+                               U'.');
+    for (int level = 0; level < depthOf; ++level) {
+        distances.push_back(*runtime::tryTextToFloat(levels.at(level).text, U'.'));
+        if (distances.back() == 0) {
+            break;
+        }
+    }
+    distances.push_back(0);
+    for (int heading = 0; heading < 8; ++heading) {
+        const long double radians = heading * 45 * std::numbers::pi_v<long double> / 180;
+        sines[heading] = std::sin(radians);
+        cosines[heading] = std::cos(radians);
+    }
+
+    walk<false>(depthOf, 0, {0, 0}, 0);
+    const long double size = std::max({high.x - low.x, high.y - low.y, 1.0L});
+    decimals = std::max(0, 9 - static_cast<int>(std::floor(std::log10(size))));
+    const long double margin = 0.02L * size;
+    std::printf("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"%s %s\" width=\"800\" "
+                "height=\"800\">\n<g fill=\"none\" stroke=\"black\" stroke-width=\"1.5\" "
+                "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n",
+                point({low.x - margin, low.y - margin}).c_str(),
+                point({high.x - low.x + 2 * margin, high.y - low.y + 2 * margin}).c_str());
+    walk<true>(depthOf, 0, {0, 0}, 0);
+    endPath();
+    std::printf("</g>\n</svg>\n");
+    return std::ferror(stdout) ? 1 : 0;
+}
