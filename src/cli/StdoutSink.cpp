@@ -80,8 +80,7 @@ void StdoutSink::cutToWholeLines(std::size_t done) const
     const std::size_t lastEnd = buffer_.rfind('\n', done == 0 ? 0 : done - 1);
     const std::size_t started =
         lastEnd == std::string::npos || lastEnd >= done ? done : done - (lastEnd + 1);
-    struct stat status
-    {};
+    struct stat status;
     if (started == 0 || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
         return;
     }
