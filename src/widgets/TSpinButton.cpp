@@ -8,12 +8,32 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionButton>
+#include <qdrawutil.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A glyph with its variant of twice the resolution, so that it stays sharp on screens that
+// scale the window.
+QIcon glyph(const QString &name)
+{
+    QIcon icon(QPixmap(u":/"_s + name));
+    QPixmap twice(u":/"_s + name + u"@2x"_s);
+    twice.setDevicePixelRatio(2);
+    icon.addPixmap(twice);
+    return icon;
+}
+
+// The glyphs' size in the window's pixels.
+constexpr QSize kGlyphSize(7, 4);
+
+} // namespace
 
 TSpinButton::TSpinButton(QWidget &field)
     : QWidget(&field), field_(field),
       timerStart_([this](int milliseconds) { return startTimer(milliseconds); }),
-      upGlyph_(QStringLiteral(":/SpinUp")), downGlyph_(QStringLiteral(":/SpinDown"))
+      upGlyph_(glyph(u"SpinUp"_s)), downGlyph_(glyph(u"SpinDown"_s))
 {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
@@ -41,20 +61,20 @@ QRect TSpinButton::rectOf(Half half) const
     return {};
 }
 
+// Each half is a flat button: the button face with a one-pixel edge, light above and left,
+// dark below and right, the other way round while it is pressed.
 void TSpinButton::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
+    const QBrush face = palette().button();
     for (const Half half : {Half::Up, Half::Down}) {
-        QStyleOptionButton option;
-        option.initFrom(this);
-        option.rect = rectOf(half);
+        const QRect rect = rectOf(half);
         const bool sunken = pressed_ == half && pointerOver_;
-        option.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
-        style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, this);
-        const QPixmap &glyph = half == Half::Up ? upGlyph_ : downGlyph_;
-        QRect place(QPoint(), glyph.size());
-        place.moveCenter(option.rect.center() + (sunken ? QPoint(1, 1) : QPoint()));
-        painter.drawPixmap(place, glyph);
+        qDrawShadePanel(&painter, rect, palette(), sunken, 1, &face);
+        const QIcon &icon = half == Half::Up ? upGlyph_ : downGlyph_;
+        QRect place(QPoint(), kGlyphSize);
+        place.moveCenter(rect.center() + (sunken ? QPoint(1, 1) : QPoint()));
+        painter.drawPixmap(place, icon.pixmap(kGlyphSize, devicePixelRatio()));
     }
 }
 

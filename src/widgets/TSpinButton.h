@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPixmap>
+#include <QIcon>
 #include <QWidget>
 
 #include <functional>
 
-// The pair of up and down buttons at the right edge of a spin field. A press with the left
+// The pair of up and down buttons at the right edge of a spin field, inside its frame, drawn
+// as flat classic buttons with the glyphs "SpinUp" and "SpinDown". A press with the left
 // mouse button moves the focus to the field; the step is made when the button is released
 // over it, and repeats while it is held: 400 ms after the press, then every 100 ms, each
 // time only while the pointer is over the button.
@@ -57,8 +58,8 @@ private:
 
     QWidget &field_;
     TimerStart timerStart_;
-    QPixmap upGlyph_;
-    QPixmap downGlyph_;
+    QIcon upGlyph_;
+    QIcon downGlyph_;
     Half pressed_ = Half::None;
     bool pointerOver_ = false;
     int repeatTimer_ = 0;

@@ -99,8 +99,9 @@ void TSpinEdit::inputMethodEvent(QInputMethodEvent *event)
 void TSpinEdit::resizeEvent(QResizeEvent *event)
 {
     TEdit::resizeEvent(event);
-    button_->setGeometry(width() - TSpinButton::kWidth, 0, TSpinButton::kWidth, height());
+    // Inside the field's one-pixel border, which stays closed all round.
+    button_->setGeometry(width() - 1 - TSpinButton::kWidth, 1, TSpinButton::kWidth, height() - 2);
     const QMargins margins = textMargins();
-    setTextMargins(margins.left(), margins.top(), margins.left() + TSpinButton::kWidth,
+    setTextMargins(margins.left(), margins.top(), margins.left() + 1 + TSpinButton::kWidth,
                    margins.bottom());
 }

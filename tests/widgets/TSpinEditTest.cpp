@@ -39,6 +39,7 @@ private slots:
     void makesNoStepWhenReleasedElsewhere();
     void repeatsWhileAButtonIsHeld();
     void reportsWhenNoTimerIsFree();
+    void drawsFlatButtonsInsideTheFrame();
 
 private:
     QPoint upperHalf() const { return {7, 3}; }
@@ -331,6 +332,42 @@ void TSpinEditTest::reportsWhenNoTimerIsFree()
 
     QTest::mouseRelease(&button, Qt::LeftButton, {}, upperHalf());
     QCOMPARE(spin_->text(), u"1"_s);
+}
+
+void TSpinEditTest::drawsFlatButtonsInsideTheFrame()
+{
+    QCOMPARE(spin_->Button().geometry(), QRect(33, 1, 15, 24));
+
+    // The field's border is closed all round, also where the buttons are.
+    const QImage field = spin_->grab().toImage();
+    const QColor border = spin_->palette().color(QPalette::WindowText);
+    for (int y = 0; y < field.height(); ++y) {
+        QCOMPARE(field.pixelColor(field.width() - 1, y), border);
+    }
+    for (int x = 0; x < field.width(); ++x) {
+        QCOMPARE(field.pixelColor(x, 0), border);
+        QCOMPARE(field.pixelColor(x, field.height() - 1), border);
+    }
+
+    // The up glyph is a triangle that widens at every pixel row of the screen, however the
+    // screen scales the window (a merely enlarged glyph widens every second row).
+    const QImage button = spin_->Button().grab().toImage();
+    QList<int> widths;
+    for (int y = 0; y < button.height() / 2; ++y) {
+        int dark = 0;
+        for (int x = 0; x < button.width(); ++x) {
+            dark += qGray(button.pixel(x, y)) < 64 ? 1 : 0;
+        }
+        if (dark > 0) {
+            widths.append(dark);
+        }
+    }
+    const qreal ratio = button.devicePixelRatio();
+    QCOMPARE(widths.size(), qRound(4 * ratio));
+    QCOMPARE(widths.last(), qRound(7 * ratio));
+    for (qsizetype row = 1; row + 1 < widths.size(); ++row) {
+        QVERIFY2(widths[row] > widths[row - 1], qPrintable(QDebug::toString(widths)));
+    }
 }
 
 BAUM_WIDGET_TEST_MAIN(TSpinEditTest)
