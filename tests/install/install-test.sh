@@ -17,13 +17,14 @@ for file in bin/baumprotokoll bin/baumprotokoll-cli \
             share/metainfo/de.baumprotokoll.Baumprotokoll.metainfo.xml \
             share/icons/hicolor/32x32/apps/baumprotokoll.png \
             share/icons/hicolor/scalable/apps/baumprotokoll.svg \
-            share/man/man1/baumprotokoll.1 share/man/man1/baumprotokoll-cli.1; do
+            share/man/man1/baumprotokoll.1.gz share/man/man1/baumprotokoll-cli.1.gz \
+            share/doc/baumprotokoll/copyright share/doc/baumprotokoll/changelog.gz; do
     [ -e "$root/usr/$file" ] || fail "missing /usr/$file"
 done
 for program in baumprotokoll baumprotokoll-cli; do
     [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
 done
-unexpected=$(cd "$root/usr" && find . -type f | grep -v -E '^\./(bin|share/(applications|metainfo|icons|man))/' || true)
+unexpected=$(cd "$root/usr" && find . -type f | grep -v -E '^\./(bin|share/(applications|metainfo|icons|man|doc/baumprotokoll))/' || true)
 [ -z "$unexpected" ] || fail "files that do not belong in the package: $unexpected"
 
 desktop-file-validate "$root/usr/share/applications/de.baumprotokoll.Baumprotokoll.desktop" ||
@@ -31,7 +32,7 @@ desktop-file-validate "$root/usr/share/applications/de.baumprotokoll.Baumprotoko
 appstreamcli validate --no-net --no-color \
     "$root/usr/share/metainfo/de.baumprotokoll.Baumprotokoll.metainfo.xml" >/dev/null ||
     fail "AppStream metainfo"
-for page in "$root"/usr/share/man/man1/*.1; do
+for page in "$root"/usr/share/man/man1/*.1.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man page $(basename "$page"): $warnings"
 done
