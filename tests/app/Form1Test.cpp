@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/WidgetTest.h"
+#include "common/WorkedExample.h"
 
 #include "U_io.h"
 
@@ -278,14 +279,9 @@ void Form1Test::readsAllInputsBeforeWriting_data()
     QTest::addColumn<QString>("memo");
     QTest::addColumn<QString>("box");
 
-    QTest::newRow("worked example")
-        << "3"
-        << "30"
-        << "0.5"
-        << protocolText(
-               u"VW 30/DL 45/VW 15/DL 45/VW 8/RW 8/DR 90/VW 8/RW 8/DL 45/RW 15/DR 90/"
-               u"VW 15/DL 45/VW 8/RW 8/DR 90/VW 8/RW 8/DL 45/RW 15/DL 45/RW 30"_s.split(u'/'))
-        << "";
+    QTest::newRow("worked example") << "3"
+                                    << "30"
+                                    << "0.5" << protocolText(workedExample()) << "";
     QTest::newRow("depth no integer") << "abc"
                                       << "30"
                                       << "1"

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/WorkedExample.h"
+
 #include "runtime/ProtocolWriter.h"
 
 #include <QProcess>
@@ -76,9 +78,7 @@ QByteArray expectedProtocol(int depth, long double length, long double factor)
     return expected.text;
 }
 
-const QString kWorkedExample =
-    u"VW 30/DL 45/VW 15/DL 45/VW 8/RW 8/DR 90/VW 8/RW 8/DL 45/RW 15/DR 90/VW 15/DL 45/"
-    u"VW 8/RW 8/DR 90/VW 8/RW 8/DL 45/RW 15/DL 45/RW 30/"_s.replace(u'/', u'\n');
+const QString kWorkedExample = workedExample().join(u'\n') + u'\n';
 
 const QString kUsage =
     u"Aufruf: baumprotokoll-cli [--decimal-separator ZEICHEN] [--svg] TIEFE STARTLÄNGE FAKTOR\n"
@@ -275,7 +275,8 @@ void CliTest::writesLargeProtocolsLineForLine()
     QCOMPARE(process.exitCode(), 0);
     const QByteArray written = process.readAllStandardOutput();
     QCOMPARE(written.size(), expected.size());
-    QVERIFY(written == expected);
+    // Line by line, so that a difference shows its line number and both lines.
+    QCOMPARE(written.split('\n'), expected.split('\n'));
 }
 
 void CliTest::drawsProtocols_data()

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runtime/DecimalText.h"
 #include "common/ExactValue.h"
+#include "common/ThrownMessage.h"
+
+#include "runtime/DecimalText.h"
 #include "runtime/Exception.h"
 
 #include <QTest>
@@ -122,7 +124,8 @@ void DecimalTextTest::rejectsInvalidTexts()
     QFETCH(QString, text);
     QFETCH(QString, separator);
 
-    QVERIFY(!tryTextToFloat(text, separator.toUcs4().first()).has_value());
+    const auto value = tryTextToFloat(text, separator.toUcs4().first());
+    QVERIFY2(!value.has_value(), qPrintable(exactValue(value.value_or(0))));
 }
 
 void DecimalTextTest::namesTheWholeTextInItsMessage_data()
@@ -145,12 +148,7 @@ void DecimalTextTest::namesTheWholeTextInItsMessage()
     QFETCH(QString, text);
     QFETCH(QString, message);
 
-    try {
-        textToFloat(text, U'.');
-        QFAIL("no conversion error");
-    } catch (const runtime::EConvertError &error) {
-        QCOMPARE(error.message(), message);
-    }
+    QCOMPARE(thrownMessage<runtime::EConvertError>([&] { textToFloat(text, U'.'); }), message);
 }
 
 void DecimalTextTest::restoresTheCallersFloatingPointState()
@@ -159,12 +157,12 @@ void DecimalTextTest::restoresTheCallersFloatingPointState()
     std::feclearexcept(FE_ALL_EXCEPT);
     const auto value = tryTextToFloat(u"0.7", U'.'); // upward rounding would end in ...334
     const int rounding = std::fegetround();
-    const bool flagsLeft = std::fetestexcept(FE_ALL_EXCEPT) != 0;
+    const int flagsLeft = std::fetestexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
 
     QCOMPARE(exactValue(*value), QStringLiteral("0xB333333333333333p-64"));
     QCOMPARE(rounding, FE_UPWARD);
-    QVERIFY(!flagsLeft);
+    QCOMPARE(flagsLeft, 0);
 }
 
 QTEST_APPLESS_MAIN(DecimalTextTest)

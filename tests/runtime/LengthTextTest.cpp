@@ -88,7 +88,7 @@ void LengthTextTest::writesLengths()
 
     const QString text = runtime::lengthText(length.length, U'.');
     QCOMPARE(text, QString::fromLatin1(length.text));
-    QVERIFY(text.size() <= 10);
+    QCOMPARE_LE(text.size(), 10);
 }
 
 void LengthTextTest::usesTheSeparatorOnlyInTheScientificForm_data()

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runtime/ProtocolWriter.h"
+#include "common/ThrownMessage.h"
+#include "common/WorkedExample.h"
+
 #include "runtime/DecimalText.h"
 #include "runtime/Exception.h"
+#include "runtime/ProtocolWriter.h"
 
 #include <QTest>
 
@@ -76,6 +79,12 @@ bool bringsTheTurtleBack(const QStringList &lines)
     return open.isEmpty();
 }
 
+// A number as the window reads it: 80 bits converted from its text, not a double.
+long double number(const QString &text)
+{
+    return runtime::textToFloat(text, U'.');
+}
+
 QStringList protocol(std::int32_t depth, long double length, long double factor)
 {
     RecordingSink sink;
@@ -128,10 +137,7 @@ private slots:
 
 void ProtocolWriterTest::writesTheWorkedExample()
 {
-    const QStringList expected =
-        u"VW 30/DL 45/VW 15/DL 45/VW 8/RW 8/DR 90/VW 8/RW 8/DL 45/RW 15/DR 90/VW 15/DL 45/"
-        u"VW 8/RW 8/DR 90/VW 8/RW 8/DL 45/RW 15/DL 45/RW 30"_s.split(u'/');
-    QCOMPARE(protocol(3, 30, 0.5L), expected);
+    QCOMPARE(protocol(3, 30, 0.5L), workedExample());
 }
 
 void ProtocolWriterTest::writesNothingBelowDepthOne_data()
@@ -173,75 +179,87 @@ void ProtocolWriterTest::countsItsLines()
 void ProtocolWriterTest::shortensTheTrunksLevelByLevel_data()
 {
     QTest::addColumn<int>("depth");
-    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("factor");
     QTest::addColumn<QString>("trunks");
 
-    QTest::newRow("halving") << 8 << 0.5 << "30 15 8 4 2 1 0 0";
-    QTest::newRow("growing") << 12 << 1.5
+    QTest::newRow("halving") << 8 << "0.5"
+                             << "30 15 8 4 2 1 0 0";
+    QTest::newRow("growing") << 12 << "1.5"
                              << "30 45 68 101 152 228 342 513 769 1.15E3 1.73E3 2.59E3";
-    QTest::newRow("0.3") << 5 << 0.3 << "30 9 3 1 0";
-    QTest::newRow("factor zero") << 4 << 0.0 << "30 0 0 0";
-    QTest::newRow("factor one") << 4 << 1.0 << "30 30 30 30";
+    QTest::newRow("0.3") << 5 << "0.3"
+                         << "30 9 3 1 0";
+    QTest::newRow("factor zero") << 4 << "0"
+                                 << "30 0 0 0";
+    QTest::newRow("factor one") << 4 << "1"
+                                << "30 30 30 30";
 }
 
 void ProtocolWriterTest::shortensTheTrunksLevelByLevel()
 {
     QFETCH(int, depth);
-    QFETCH(double, factor);
+    QFETCH(QString, factor);
     QFETCH(QString, trunks);
 
-    // 0.3 and 1.5 as 80-bit numbers, as the window reads them, not as doubles.
-    const long double exactFactor = factor == 0.3 ? 0.3L : factor;
-    QCOMPARE(trunksDownTheFirstBranch(protocol(depth, 30, exactFactor)).join(u' '), trunks);
+    QCOMPARE(trunksDownTheFirstBranch(protocol(depth, 30, number(factor))).join(u' '), trunks);
 }
 
 void ProtocolWriterTest::bringsTheTurtleBackToItsStart_data()
 {
     QTest::addColumn<int>("depth");
-    QTest::addColumn<double>("length");
-    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QString>("trunk"); // the text of the first and the last line's length
 
-    QTest::newRow("halving") << 6 << 30.0 << 0.5;
-    QTest::newRow("growing past 1000") << 12 << 30.0 << 1.5;
-    QTest::newRow("negative start") << 5 << -7.5 << 0.7;
-    QTest::newRow("factor zero") << 5 << 30.0 << 0.0;
-    QTest::newRow("negative factor") << 5 << 30.0 << -1.3;
+    QTest::newRow("halving") << 6 << "30"
+                             << "0.5"
+                             << "30";
+    QTest::newRow("growing past 1000") << 12 << "30"
+                                       << "1.5"
+                                       << "30";
+    QTest::newRow("negative start") << 5 << "-7.5"
+                                    << "0.7"
+                                    << "-8";
+    QTest::newRow("factor zero") << 5 << "30"
+                                 << "0"
+                                 << "30";
+    QTest::newRow("negative factor") << 5 << "30"
+                                     << "-1.3"
+                                     << "30";
 }
 
 void ProtocolWriterTest::bringsTheTurtleBackToItsStart()
 {
     QFETCH(int, depth);
-    QFETCH(double, length);
-    QFETCH(double, factor);
+    QFETCH(QString, length);
+    QFETCH(QString, factor);
+    QFETCH(QString, trunk);
 
-    const QStringList lines = protocol(depth, length, factor);
+    const QStringList lines = protocol(depth, number(length), number(factor));
     QCOMPARE(lines.size(), 7 * (1 << (depth - 1)) - 5);
     QVERIFY(bringsTheTurtleBack(lines));
-    if (length < 0) {
-        QCOMPARE(lines.first(), u"VW -8"_s);
-        QCOMPARE(lines.last(), u"RW -8"_s);
-    }
+    QCOMPARE(lines.first(), u"VW "_s + trunk);
+    QCOMPARE(lines.last(), u"RW "_s + trunk);
 }
 
 void ProtocolWriterTest::repeatsSubtreesWhereTheSinkCan_data()
 {
     QTest::addColumn<int>("depth");
-    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("factor");
 
-    QTest::newRow("depth 1") << 1 << 0.5;
-    QTest::newRow("depth 2") << 2 << 0.5;
-    QTest::newRow("depth 9 halving") << 9 << 0.5;
-    QTest::newRow("depth 12 growing") << 12 << 1.5;
+    QTest::newRow("depth 1") << 1 << "0.5";
+    QTest::newRow("depth 2") << 2 << "0.5";
+    QTest::newRow("depth 9 halving") << 9 << "0.5";
+    QTest::newRow("depth 12 growing") << 12 << "1.5";
 }
 
 void ProtocolWriterTest::repeatsSubtreesWhereTheSinkCan()
 {
     QFETCH(int, depth);
-    QFETCH(double, factor);
+    QFETCH(QString, factor);
 
     RepeatingSink sink;
-    ProtocolWriter(sink, U'.').write(depth, 30, factor);
-    QCOMPARE(sink.lines, protocol(depth, 30, factor));
+    ProtocolWriter(sink, U'.').write(depth, 30, number(factor));
+    QCOMPARE(sink.lines, protocol(depth, 30, number(factor)));
     QCOMPARE(sink.repeats, depth - 1); // the second subtree of every call on the first descent
 }
 
@@ -267,13 +285,9 @@ void ProtocolWriterTest::stopsAtAnOverflowAfterTheTurn()
     QFETCH(QStringList, linesBefore);
 
     RecordingSink sink;
-    try {
-        ProtocolWriter(sink, U'.')
-            .write(depth, runtime::textToFloat(length, U'.'), runtime::textToFloat(factor, U'.'));
-        QFAIL("no overflow");
-    } catch (const runtime::EOverflow &error) {
-        QCOMPARE(error.message(), u"Überlauf bei Gleitkomma-Operation"_s);
-    }
+    QCOMPARE(thrownMessage<runtime::EOverflow>(
+                 [&] { ProtocolWriter(sink, U'.').write(depth, number(length), number(factor)); }),
+             u"Überlauf bei Gleitkomma-Operation"_s);
     QCOMPARE(sink.lines, linesBefore);
 }
 
@@ -281,7 +295,7 @@ void ProtocolWriterTest::letsAnUnderflowPass()
 {
     const QStringList lines = protocol(3, 1e-4940L, 1e-10L);
     QCOMPARE(lines.size(), 23);
-    QVERIFY(lines.filter(u"W "_s).size() == lines.filter(u"W 0"_s).size());
+    QCOMPARE(lines.filter(u"W "_s), lines.filter(u"W 0"_s));
 }
 
 void ProtocolWriterTest::stopsWhenTheSinkIsFull()
@@ -295,18 +309,16 @@ void ProtocolWriterTest::stopsWhenTheSinkIsFull()
 void ProtocolWriterTest::stopsAtTheStackLimitWithoutACrash()
 {
     RecordingSink sink;
-    try {
-        ProtocolWriter(sink, U'.', runtime::StackGuard(256 * 1024))
-            .write(std::numeric_limits<std::int32_t>::max(), 30, 0.5L);
-        QFAIL("no stack overflow");
-    } catch (const runtime::EStackOverflow &error) {
-        QCOMPARE(error.message(), u"Stapelüberlauf"_s);
-    }
+    QCOMPARE(thrownMessage<runtime::EStackOverflow>([&] {
+                 ProtocolWriter(sink, U'.', runtime::StackGuard(256 * 1024))
+                     .write(std::numeric_limits<std::int32_t>::max(), 30, 0.5L);
+             }),
+             u"Stapelüberlauf"_s);
     // Stopped during the first descent: a forward move and a left turn a level.
-    QVERIFY(sink.lines.size() > 20);
+    QCOMPARE_GT(sink.lines.size(), 20);
     QCOMPARE(sink.lines.size() % 2, 0);
     for (qsizetype i = 0; i < sink.lines.size(); i += 2) {
-        QVERIFY(sink.lines[i].startsWith(u"VW "_s));
+        QCOMPARE(sink.lines[i].left(3), u"VW "_s);
         QCOMPARE(sink.lines[i + 1], u"DL 45"_s);
     }
 }
