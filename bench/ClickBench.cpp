@@ -65,6 +65,6 @@ int main(int /*argc*/, char *argv[])
                 std::thread::hardware_concurrency());
     std::printf("  click on Button1     %8.2f ms (median)\n", click);
     std::printf("  one setPlainText     %8.2f ms (median)\n", reference);
-    std::printf("  ratio                %8.2f x  (target <= 2)\n", click / reference);
+    std::printf("  ratio                %8.2f x  (target <= 1.3)\n", click / reference);
     return 0;
 }

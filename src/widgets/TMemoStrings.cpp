@@ -67,35 +67,51 @@ void TMemoStrings::Add(const QString &line)
         throw runtime::EOutOfResources(Msg::InsertLineFailed);
     }
 
-    QTextCursor single(memo_.document());
-    QTextCursor &cursor = updateCursor_ ? *updateCursor_ : single;
+    std::optional<QTextCursor> single;
+    QTextCursor &cursor = update_ ? update_->cursor : single.emplace(memo_.document());
     if (lineAtIndex.isValid()) {
         cursor.setPosition(lineAtIndex.position());
     } else {
         cursor.movePosition(QTextCursor::End);
     }
     const int start = cursor.position();
-    cursor.insertText(inserted);
+    const Formats formats = update_ ? update_->formats : Formats::at(cursor);
+    if (!lineAtIndex.isValid()) {
+        cursor.insertBlock(formats.block, formats.character);
+    }
+    cursor.insertText(line, formats.character);
+    if (lineAtIndex.isValid()) {
+        cursor.insertBlock(formats.block, formats.character);
+    }
     // The caret stands behind the new line; it must be where the whole line would end.
-    if (!updateCursor_) {
+    if (!update_) {
         memo_.setTextCursor(cursor);
     }
-    const int caret = updateCursor_ ? cursor.position() : memo_.textCursor().position();
+    const int caret = update_ ? cursor.position() : memo_.textCursor().position();
     if (caret != start + inserted.size()) {
         throw runtime::EOutOfResources(Msg::InsertLineFailed);
     }
 }
 
+TMemoStrings::Formats TMemoStrings::Formats::at(const QTextCursor &cursor)
+{
+    return {cursor.charFormat(), cursor.blockFormat()};
+}
+
+// The formats at the end of the text hold for every line of the update: nothing else edits
+// the text while it lives.
 TMemoStrings::Update::Update(TMemoStrings &lines) : lines_(lines)
 {
-    lines_.updateCursor_.emplace(lines_.memo_.document());
-    lines_.updateCursor_->beginEditBlock();
+    QTextCursor cursor(lines_.memo_.document());
+    cursor.movePosition(QTextCursor::End);
+    lines_.update_.emplace(Pending{cursor, Formats::at(cursor)});
+    lines_.update_->cursor.beginEditBlock();
 }
 
 TMemoStrings::Update::~Update()
 {
-    QTextCursor caret = *lines_.updateCursor_;
-    lines_.updateCursor_->endEditBlock();
-    lines_.updateCursor_.reset();
+    QTextCursor caret = lines_.update_->cursor;
+    lines_.update_->cursor.endEditBlock();
+    lines_.update_.reset();
     lines_.memo_.setTextCursor(caret);
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QTextCursor>
+#include <QTextFormat>
 
 #include <optional>
 
@@ -34,8 +35,9 @@ public:
     void Add(const QString &line);
 
     // While an Update lives, the text area lays out its text and moves its caret only once,
-    // at the end, however many lines are added; each line is still a separate insertion,
-    // checked as always. It ends on every path, errors included.
+    // at the end, however many lines are added, and the lines take the formats that the end
+    // of the text had when it began; each line is still a separate insertion, checked as
+    // always. It ends on every path, errors included.
     class Update
     {
     public:
@@ -49,8 +51,23 @@ public:
     };
 
 private:
+    // The formats that a new line takes.
+    struct Formats
+    {
+        static Formats at(const QTextCursor &cursor);
+
+        QTextCharFormat character;
+        QTextBlockFormat block;
+    };
+    // Where the lines of an Update go, and with which formats.
+    struct Pending
+    {
+        QTextCursor cursor;
+        Formats formats;
+    };
+
     bool lastLineEmpty() const;
 
     QPlainTextEdit &memo_;
-    std::optional<QTextCursor> updateCursor_; // while an Update lives
+    std::optional<Pending> update_; // while an Update lives
 };
