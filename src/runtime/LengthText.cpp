@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace runtime {
 
 namespace {
@@ -89,16 +91,16 @@ QString scientific(const ShownNumber &shown, char32_t separator)
 QString lengthText(long double length, char32_t separator)
 {
     if (std::isnan(length)) {
-        return QStringLiteral("NAN");
+        return u"NAN"_s;
     }
-    const QString sign = std::signbit(length) ? QStringLiteral("-") : QString();
+    const QString sign = std::signbit(length) ? u"-"_s : QString();
     if (std::isinf(length)) {
-        return sign + QStringLiteral("INF");
+        return sign + u"INF"_s;
     }
     const ShownNumber shown = shownNumber(std::fabs(length));
     // What rounds to zero, zero itself included, is 0 without a sign.
     if (shown.digits.find_first_not_of('0') == std::string::npos) {
-        return QStringLiteral("0");
+        return u"0"_s;
     }
     if (shown.exponent < kShownDigits) {
         return sign + QString::fromLatin1(shown.digits);

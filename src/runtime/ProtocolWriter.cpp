@@ -4,13 +4,15 @@
 
 #include "runtime/FloatEnvironment.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace runtime {
 
 namespace {
 
 // The turtle's turns: left and right.
-const ProtocolLine kTurnLeft(QStringLiteral("DL 45"));
-const ProtocolLine kTurnRight(QStringLiteral("DR 90"));
+const ProtocolLine kTurnLeft(u"DL 45"_s);
+const ProtocolLine kTurnRight(u"DR 90"_s);
 
 } // namespace
 

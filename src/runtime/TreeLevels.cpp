@@ -6,13 +6,15 @@
 #include "runtime/FloatEnvironment.h"
 #include "runtime/LengthText.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace runtime {
 
 namespace {
 
 // The turtle's moves: forward and backward.
-const QString kForward = QStringLiteral("VW ");
-const QString kBackward = QStringLiteral("RW ");
+const QString kForward = u"VW "_s;
+const QString kBackward = u"RW "_s;
 
 } // namespace
 
