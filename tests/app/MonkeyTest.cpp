@@ -25,13 +25,16 @@ using runtime::Msg;
 
 namespace {
 
-// This many inputs (a key, a click, a press of a spin button), whatever the seed;
-// BAUM_MONKEY_SEED repeats a run. Every input is slower under the sanitizers, so they get
-// fewer.
+// The budget, whatever the seed: this many inputs (a key, a click, a press of a spin
+// button), or this many protocol lines written, whichever comes first; a click that fills
+// the text area costs as much as a few hundred keys. BAUM_MONKEY_SEED repeats a run. Every
+// input is slower under the sanitizers, so they get less.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kInputs = 4000;
+constexpr qsizetype kLines = 250000;
 #else
 constexpr int kInputs = 8000;
+constexpr qsizetype kLines = 600000;
 #endif
 constexpr quint64 kDefaultSeed = 20261222;
 
@@ -94,14 +97,22 @@ QString numberText(QRandomGenerator &random)
     return text;
 }
 
+// A start length: often one that users take, any number as well.
+QString lengthText(QRandomGenerator &random)
+{
+    static const QString usual[] = {u"30"_s, u"30"_s, u"100"_s, u"7.5"_s, u"-7.5"_s, u"1234.5"_s};
+    return random.bounded(3) == 0 ? pick(random, usual) : numberText(random);
+}
+
 // A reduction factor: mostly below one, as trees are drawn, but any number as well.
 QString factorText(QRandomGenerator &random)
 {
+    static const QString usual[] = {u"0.5"_s, u"0.7"_s, u"1"_s, u"1.5"_s, u"0"_s};
     switch (random.bounded(4)) {
     case 0:
         return u"0."_s + digits(random, 2);
     case 1:
-        return QString(QChar(u'0' + random.bounded(3)));
+        return pick(random, usual);
     default:
         return numberText(random);
     }
@@ -190,12 +201,16 @@ public:
     void add(const runtime::ProtocolLine &line) override
     {
         lines.append(line.text);
-        if (lengthOf(lines) > TMemoStrings::kCapacity) {
+        length_ += line.text.size() + 2;
+        if (length_ > TMemoStrings::kCapacity) {
             throw Full();
         }
     }
 
     QStringList lines;
+
+private:
+    qsizetype length_ = 0;
 };
 
 Expectation expectationOf(const TForm1 &form)
@@ -262,7 +277,7 @@ public:
         if (!QTest::qWaitForWindowActive(&form_)) {
             return u"the window never became active"_s;
         }
-        while (inputs_ < kInputs && failure_.isEmpty()) {
+        while (!spent() && failure_.isEmpty()) {
             act();
         }
         if (failure_.isEmpty() && typedIntoFields_ == 0) {
@@ -271,13 +286,15 @@ public:
         if (failure_.isEmpty() && writtenProtocols_ == 0) {
             failure_ = u"no click wrote a protocol"_s;
         }
-        qInfo("%d inputs, %d clicks, %d protocols compared, %d boxes, %d characters typed into "
-              "the fields",
-              inputs_, clicks_, writtenProtocols_, boxes_, typedIntoFields_);
+        qInfo("%d inputs, %d clicks, %lld lines, %d protocols compared, %d boxes, %d characters "
+              "typed into the fields",
+              inputs_, clicks_, qlonglong(lines_), writtenProtocols_, boxes_, typedIntoFields_);
         return failure_;
     }
 
 private:
+    bool spent() const { return inputs_ >= kInputs || lines_ >= kLines; }
+
     // Where the keyboard goes: the focused control, or the window itself.
     QWidget *target() const
     {
@@ -342,7 +359,7 @@ private:
     // Runs one user input, answering the error box it may raise, and checks the window.
     void step(const std::function<void()> &input)
     {
-        if (!failure_.isEmpty() || inputs_ == kInputs) {
+        if (!failure_.isEmpty() || spent()) {
             return;
         }
         ++inputs_;
@@ -377,7 +394,7 @@ private:
             if (field == form_.SpinEdit1) {
                 text = depthText(random_);
             } else if (field == form_.Edit1) {
-                text = numberText(random_);
+                text = lengthText(random_);
             } else if (field == form_.Edit2) {
                 text = factorText(random_);
             }
@@ -447,6 +464,7 @@ private:
             return;
         }
         const QStringList written = linesOf(memo);
+        lines_ += written.size();
         const QString fields = u"for the fields '%1', '%2', '%3'"_s.arg(
             inputs[0], inputs[1].left(80), inputs[2].left(80));
         if (expected.message.isEmpty()) {
@@ -522,6 +540,7 @@ private:
     bool memoEdited_ = false;
     int checkedRevision_ = -1;
     int inputs_ = 0;
+    qsizetype lines_ = 0;
     int clicks_ = 0;
     int boxes_ = 0;
     int writtenProtocols_ = 0;
