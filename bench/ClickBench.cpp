@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -46,7 +48,7 @@ int main(int /*argc*/, char *argv[])
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
     }
-    form.SpinEdit1->setText(QStringLiteral("11"));
+    form.SpinEdit1->setText(u"11"_s);
     form.Button1->click();
     const QString protocol = form.Memo1->toPlainText();
 
@@ -61,7 +63,7 @@ int main(int /*argc*/, char *argv[])
     const double click = median(clicks);
     const double reference = median(plain);
     std::printf("click-bench: depth 11, 30, 1 (%lld lines), %d alternating runs, %u cores\n",
-                static_cast<long long>(protocol.count(QLatin1Char('\n'))), kRuns,
+                static_cast<long long>(protocol.count(u'\n')), kRuns,
                 std::thread::hardware_concurrency());
     std::printf("  click on Button1     %8.2f ms (median)\n", click);
     std::printf("  one setPlainText     %8.2f ms (median)\n", reference);

@@ -34,8 +34,8 @@ int main(int /*argc*/, char *argv[])
         return 1;
     }
     return application->run([&application] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
-        QGuiApplication::setDesktopFileName(QStringLiteral("de.baumprotokoll.Baumprotokoll"));
+        QApplication::setWindowIcon(QIcon(u":/MAINICON"_s));
+        QGuiApplication::setDesktopFileName(u"de.baumprotokoll.Baumprotokoll"_s);
         application->createForm(Form1);
     });
 }
