@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -25,6 +26,8 @@ constexpr std::size_t kBufferSize = 1 << 20;
 constexpr std::size_t kLongestLineBytes = 4 * ProtocolReader::kLongestLine;
 // Lines up to this size are told apart by their bytes in two words.
 constexpr std::size_t kKeySize = 16;
+// Spreads the first word of a line over the table of known lines (Fibonacci hashing).
+constexpr std::uint64_t kKeyMultiplier = 0x9E3779B97F4A7C15ULL;
 
 // The mask of the lowest `count` bytes of a word (all of them from 8 on).
 std::uint64_t lowBytes(std::size_t count)
@@ -55,6 +58,9 @@ void ProtocolReader::lead(Turtle &turtle)
     while (fill()) {
         const char *const data = buffer_.data();
         while (begin_ < end_) {
+            if (partial_.empty() && takeShortLine(turtle)) {
+                continue;
+            }
             const void *found = std::memchr(data + begin_, '\n', end_ - begin_);
             if (found == nullptr) {
                 partial_.append(data + begin_, end_ - begin_);
@@ -77,6 +83,37 @@ void ProtocolReader::lead(Turtle &turtle)
     if (!partial_.empty()) {
         takeLine(turtle, partial_, false); // the last line, without a line end
     }
+}
+
+// Most lines of a protocol are short ("VW 8", "DL 45"). One whose line end lies within the
+// first nine bytes is found in a word of the buffer, which is also its key, without a
+// search: the reader's time goes into the lines, and a deep protocol has millions of them.
+inline bool ProtocolReader::takeShortLine(Turtle &turtle)
+{
+    const char *const line = buffer_.data() + begin_;
+    std::uint64_t word = 0;
+    std::memcpy(&word, line, sizeof word);
+    // The lowest byte that is a line feed (higher bytes may be flagged falsely).
+    const std::uint64_t x = word ^ 0x0A0A0A0A0A0A0A0AULL;
+    const std::uint64_t feeds = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
+    const std::size_t end = feeds != 0 ? static_cast<std::size_t>(std::countr_zero(feeds)) / 8 : 8;
+    if (begin_ + end >= end_ || line[end] != '\n') {
+        return false;
+    }
+    begin_ += end + 1;
+    ++lineNumber_;
+    const std::size_t size = end > 0 && line[end - 1] == '\r' ? end - 1 : end;
+    const std::uint64_t key = word & lowBytes(size);
+    Command &known = commands_[(key * kKeyMultiplier + size) >> 56];
+    if (!known.used || known.size != size || known.key[0] != key || known.key[1] != 0) {
+        known = read(std::string_view(line, size));
+        known.used = true;
+        known.key[0] = key;
+        known.key[1] = 0;
+        known.size = static_cast<std::uint8_t>(size);
+    }
+    follow(turtle, known);
+    return true;
 }
 
 bool ProtocolReader::fill()
@@ -119,7 +156,7 @@ void ProtocolReader::takeLine(Turtle &turtle, std::string_view line, bool padded
             std::memcpy(key, line.data(), line.size());
         }
         const auto size = static_cast<std::uint8_t>(line.size());
-        Command &known = commands_[(key[0] * 0x9E3779B97F4A7C15ULL + key[1] + size) >> 56];
+        Command &known = commands_[(key[0] * kKeyMultiplier + key[1] + size) >> 56];
         if (!known.used || known.size != size || known.key[0] != key[0] || known.key[1] != key[1]) {
             known = read(line);
             known.used = true;
@@ -128,20 +165,6 @@ void ProtocolReader::takeLine(Turtle &turtle, std::string_view line, bool padded
             known.size = size;
         }
         follow(turtle, known);
-    }
-}
-
-// A turn by 0 and a move by 0 change nothing: a command does both, which spares a branch
-// that the protocol's alternation of moves and turns would often mispredict.
-void ProtocolReader::follow(Turtle &turtle, const Command &command)
-{
-    if (command.wholeTurn) {
-        turtle.turnWhole(command.wholeDegrees);
-    } else {
-        turtle.turn(command.turn);
-    }
-    if (command.moves) {
-        turtle.move(command.move);
     }
 }
 

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Turtle.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class Turtle;
 
 // Reads a protocol from a file descriptor once, line by line, and leads a turtle along it.
 // Lines end with LF or CR LF. Memory stays bounded whatever comes: a line longer than any
@@ -44,13 +44,26 @@ private:
     };
 
     bool fill();
+    bool takeShortLine(Turtle &turtle);
     // `padded`: whether at least 16 bytes can be read from the line's start.
     void takeLine(Turtle &turtle, std::string_view line, bool padded);
     static void checkLength(std::string_view line, std::uint64_t number);
     // Turns by whole degrees up to this are counted in integers, which is exact.
     static constexpr long double kWholeTurns = 1 << 30;
 
-    void follow(Turtle &turtle, const Command &command);
+    // A turn by 0 and a move by 0 change nothing: a command does both, which spares a branch
+    // that the protocol's alternation of moves and turns would often mispredict.
+    static void follow(Turtle &turtle, const Command &command)
+    {
+        if (command.wholeTurn) {
+            turtle.turnWhole(command.wholeDegrees);
+        } else {
+            turtle.turn(command.turn);
+        }
+        if (command.moves) {
+            turtle.move(command.move);
+        }
+    }
     Command read(std::string_view line) const;
     static Command moving(long double distance);
     static Command turning(long double degrees);

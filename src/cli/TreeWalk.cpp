@@ -28,11 +28,11 @@ void TreeWalk::walk(Turtle &turtle, std::int32_t depth, std::size_t level)
     const long double trunk = distance(level);
     turtle.move(trunk);
     if (depth > 1) {
-        turtle.turn(45);
+        turtle.turnWhole(45);
         walk(turtle, depth - 1, level + 1);
-        turtle.turn(-90);
+        turtle.turnWhole(-90);
         walk(turtle, depth - 1, level + 1);
-        turtle.turn(45);
+        turtle.turnWhole(45);
     }
     turtle.move(-trunk);
 }

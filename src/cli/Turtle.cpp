@@ -9,17 +9,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
-
-void checkRange(long double value)
+void Turtle::tooLarge()
 {
-    if (!(std::fabs(value) <= Turtle::kLargestCoordinate)) {
-        throw runtime::Exception(
-            cli::formatMessage(cli::Msg::DrawingTooLarge, {QStringLiteral("1E18")}));
-    }
+    throw runtime::Exception(
+        cli::formatMessage(cli::Msg::DrawingTooLarge, {QStringLiteral("1E18")}));
 }
-
-} // namespace
 
 void Turtle::moveBy(long double distance)
 {
@@ -39,9 +33,9 @@ void Turtle::moveBy(long double distance)
     checkRange(to.x);
     checkRange(to.y);
     if (wayOut_.size() == kWayOutDepth) {
-        wayOut_.pop_front();
+        wayOut_.erase(wayOut_.begin(), wayOut_.begin() + kWayOutDepth / 2);
     }
-    wayOut_.push_back({from, to, heading, distance});
+    wayOut_.push_back({from, heading, distance});
     position_ = to;
     sink_.moved(from, to, false);
 }
@@ -62,21 +56,9 @@ void Turtle::turn(long double degrees)
     whole_ = false;
 }
 
-bool Turtle::walksBack(long double distance, long double heading) const
+const Turtle::Direction &Turtle::newDirection(Direction &entry, long double heading)
 {
-    if (wayOut_.empty()) {
-        return false;
-    }
-    const Step &last = wayOut_.back();
-    return last.distance == -distance && last.heading == heading && last.to == position_;
-}
-
-const Turtle::Direction &Turtle::direction(long double heading)
-{
-    Direction &entry = directions_[static_cast<std::size_t>(heading) % directions_.size()];
-    if (entry.heading != heading) {
-        const long double radians = heading * std::numbers::pi_v<long double> / 180;
-        entry = {heading, std::sin(radians), std::cos(radians)};
-    }
+    const long double radians = heading * std::numbers::pi_v<long double> / 180;
+    entry = {heading, std::sin(radians), std::cos(radians)};
     return entry;
 }

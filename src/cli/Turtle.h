@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 // The turtle that follows a protocol, as a student would: it starts at the origin heading
 // up, moves forward (or, with a negative distance, backward) and turns left by positive and
@@ -48,14 +48,14 @@ public:
     const Point &position() const { return position_; }
 
 private:
-    // Far deeper than any tree that can be drawn; beyond it the oldest steps are forgotten
-    // (their walk back is drawn once more), so any input has bounded memory.
+    // Far deeper than any tree that can be drawn; beyond it the older half of the steps is
+    // forgotten (their walks back are drawn once more), so any input has bounded memory.
     static constexpr std::size_t kWayOutDepth = std::size_t{1} << 15;
 
+    // A move not walked back yet. The turtle always stands at the end of the last one.
     struct Step
     {
         Point from;
-        Point to;
         long double heading;
         long double distance;
     };
@@ -68,8 +68,24 @@ private:
 
     void moveBy(long double distance);
     long double heading() const { return whole_ ? wholeHeading_ : heading_; }
-    bool walksBack(long double distance, long double heading) const;
-    const Direction &direction(long double heading);
+    bool walksBack(long double distance, long double heading) const
+    {
+        return !wayOut_.empty() && wayOut_.back().distance == -distance &&
+               wayOut_.back().heading == heading;
+    }
+    const Direction &direction(long double heading)
+    {
+        Direction &entry = directions_[static_cast<std::size_t>(heading) % directions_.size()];
+        return entry.heading == heading ? entry : newDirection(entry, heading);
+    }
+    static const Direction &newDirection(Direction &entry, long double heading);
+    static void checkRange(long double value)
+    {
+        if (!(value <= kLargestCoordinate && value >= -kLargestCoordinate)) {
+            tooLarge();
+        }
+    }
+    [[noreturn]] static void tooLarge();
 
     MoveSink &sink_;
     Point position_;
@@ -77,7 +93,7 @@ private:
     bool whole_ = true;
     std::int32_t wholeHeading_ = 0;
     long double heading_ = 0;
-    std::deque<Step> wayOut_;
+    std::vector<Step> wayOut_;
     // Sine and cosine of the headings met: a tree has eight of them.
     std::array<Direction, 16> directions_;
 };
