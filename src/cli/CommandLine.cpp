@@ -5,6 +5,7 @@
 #include "EUsageError.h"
 
 #include "runtime/CodePoints.h"
+#include "runtime/DecimalText.h"
 #include "runtime/IntegerText.h"
 
 #include <string_view>
@@ -13,6 +14,9 @@ using namespace Qt::Literals::StringLiterals;
 using cli::Msg;
 
 namespace {
+
+// The longest animation, in seconds: an hour.
+constexpr long double kLongestAnimation = 3600;
 
 // Whether `character` can separate the decimals in a protocol without being mistaken for
 // part of a number (a digit, a sign, the exponent's E) or of the line around it (a blank,
@@ -77,6 +81,11 @@ void CommandLine::takeOption(const QString &argument, QStringList::const_iterato
         action = action == Action::ShowHelp ? action : Action::ShowVersion;
     } else if (name == u"--svg"_s && equals < 0) {
         svg = true;
+    } else if (name == u"--animate"_s) {
+        if (equals < 0 && next == end) {
+            throw EUsageError(Msg::MissingOptionValue, {name});
+        }
+        animationSeconds = takeSeconds(equals < 0 ? *next++ : argument.sliced(equals + 1));
     } else if (name == u"--decimal-separator"_s) {
         if (equals < 0 && next == end) {
             throw EUsageError(Msg::MissingOptionValue, {name});
@@ -94,8 +103,23 @@ void CommandLine::takeOption(const QString &argument, QStringList::const_iterato
     }
 }
 
+// Seconds with a point or a comma, whatever the decimal separator of the protocol: a
+// duration is no protocol length.
+double CommandLine::takeSeconds(const QString &value)
+{
+    const std::optional<long double> seconds =
+        runtime::tryTextToFloat(QString(value).replace(u',', u'.'), U'.');
+    if (!seconds || !(*seconds > 0 && *seconds <= kLongestAnimation)) {
+        throw EUsageError(Msg::BadDuration, {value});
+    }
+    return static_cast<double>(*seconds);
+}
+
 void CommandLine::takeValues(const QStringList &values)
 {
+    if (animationSeconds && !svg) {
+        throw EUsageError(Msg::AnimateWithoutSvg);
+    }
     if (svg && values == QStringList{u"-"_s}) {
         readsInput = true;
         return;

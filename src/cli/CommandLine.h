@@ -33,10 +33,12 @@ public:
     QString factor;
     std::optional<char32_t> separator;
     bool svg = false;
-    bool readsInput = false; // with --svg: draw the protocol on standard input
+    bool readsInput = false;                // with --svg: draw the protocol on standard input
+    std::optional<double> animationSeconds; // with --svg: draw it over this many seconds
 
 private:
     void takeOption(const QString &argument, QStringList::const_iterator &next,
                     QStringList::const_iterator end);
     void takeValues(const QStringList &values);
+    static double takeSeconds(const QString &value);
 };

@@ -42,8 +42,9 @@ bool isContinuationByte(char byte)
 
 } // namespace
 
-ProtocolReader::ProtocolReader(int descriptor, char32_t separator)
-    : descriptor_(descriptor), separator_(separator), buffer_(kBufferSize + kKeySize)
+ProtocolReader::ProtocolReader(int descriptor, char32_t separator, std::uint64_t longestProtocol)
+    : descriptor_(descriptor), separator_(separator), longestProtocol_(longestProtocol),
+      buffer_(kBufferSize + kKeySize)
 {
     if (::fcntl(descriptor_, F_GETFL) < 0) {
         throw runtime::Exception(cli::messageText(cli::Msg::ReadFailed)); // no input at all
@@ -63,6 +64,9 @@ void ProtocolReader::lead(Turtle &turtle)
             }
             const void *found = std::memchr(data + begin_, '\n', end_ - begin_);
             if (found == nullptr) {
+                if (partial_.empty() && lineNumber_ == longestProtocol_) {
+                    refuseLength();
+                }
                 partial_.append(data + begin_, end_ - begin_);
                 begin_ = end_;
                 checkLength(partial_, lineNumber_ + 1);
@@ -101,7 +105,7 @@ inline bool ProtocolReader::takeShortLine(Turtle &turtle)
         return false;
     }
     begin_ += end + 1;
-    ++lineNumber_;
+    countLine();
     const std::size_t size = end > 0 && line[end - 1] == '\r' ? end - 1 : end;
     const std::uint64_t key = word & lowBytes(size);
     Command &known = commands_[(key * kKeyMultiplier + size) >> 56];
@@ -134,7 +138,7 @@ bool ProtocolReader::fill()
 
 void ProtocolReader::takeLine(Turtle &turtle, std::string_view line, bool padded)
 {
-    ++lineNumber_;
+    countLine();
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
@@ -240,4 +244,10 @@ void ProtocolReader::refuse(std::string_view line, std::uint64_t number)
         cli::Msg::NotACommand,
         {QString::number(number),
          runtime::visibleText(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())))}));
+}
+
+void ProtocolReader::refuseLength() const
+{
+    throw runtime::Exception(
+        cli::formatMessage(cli::Msg::AnimationTooLong, {QString::number(longestProtocol_)}));
 }

@@ -19,8 +19,9 @@ public:
     // Longer than any line the protocol writer writes (13 characters).
     static constexpr std::size_t kLongestLine = 255;
 
-    // Raises runtime::Exception when `descriptor` is not open.
-    ProtocolReader(int descriptor, char32_t separator);
+    // Raises runtime::Exception when `descriptor` is not open. A protocol of more than
+    // `longestProtocol` lines is refused as soon as the line after them begins.
+    ProtocolReader(int descriptor, char32_t separator, std::uint64_t longestProtocol = UINT64_MAX);
 
     // Raises runtime::Exception when the input cannot be read, or naming the line that is no
     // turtle command.
@@ -69,8 +70,17 @@ private:
     static Command turning(long double degrees);
     [[noreturn]] static void refuse(std::string_view line, std::uint64_t number);
 
+    void countLine()
+    {
+        if (++lineNumber_ > longestProtocol_) {
+            refuseLength();
+        }
+    }
+    [[noreturn]] void refuseLength() const;
+
     int descriptor_;
     char32_t separator_;
+    std::uint64_t longestProtocol_;
     std::vector<char> buffer_; // what was read, and room for loading a short line's bytes whole
     std::size_t begin_ = 0;    // the unread part of the buffer
     std::size_t end_ = 0;

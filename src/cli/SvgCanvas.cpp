@@ -38,6 +38,12 @@ std::string SvgCanvas::opening() const
     return text;
 }
 
+long double SvgCanvas::viewSize() const
+{
+    return std::max(bounds_.high().x - bounds_.low().x, bounds_.high().y - bounds_.low().y) +
+           2 * kMargin * size_;
+}
+
 void SvgCanvas::appendPoint(std::string &text, const Point &point) const
 {
     appendNumber(text, point.x);

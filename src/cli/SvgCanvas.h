@@ -23,6 +23,8 @@ public:
     void appendNumber(std::string &text, long double value) const;
 
     long double size() const { return size_; }
+    // The longer side of the view box, margins included.
+    long double viewSize() const;
 
 private:
     const DrawingBounds &bounds_;

@@ -2,38 +2,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TurtleDrawing.h"
 
+#include "CliMessages.h"
 #include "DrawingBounds.h"
 #include "ProtocolReader.h"
 #include "SegmentFile.h"
+#include "SvgAnimation.h"
 #include "SvgPicture.h"
 #include "TreeWalk.h"
 #include "Turtle.h"
 
+#include "runtime/Exception.h"
+#include "runtime/ProtocolWriter.h"
+
+// The second pass writes the still picture or the animation.
+template <typename Pass>
+void TurtleDrawing::drawSecondPass(const DrawingBounds &bounds, const Pass &pass)
+{
+    if (animationSeconds_) {
+        SvgAnimation animation(output_, bounds, *animationSeconds_);
+        pass(animation);
+        animation.finish();
+    } else {
+        SvgPicture picture(output_, bounds);
+        pass(picture);
+        picture.finish();
+    }
+}
+
 void TurtleDrawing::drawTree(std::int32_t depth, long double length, long double factor,
                              char32_t separator)
 {
+    if (animationSeconds_ &&
+        runtime::ProtocolWriter::lineCount(depth) > SvgAnimation::kLongestProtocol) {
+        throw runtime::Exception(cli::formatMessage(
+            cli::Msg::AnimationTooLong, {QString::number(SvgAnimation::kLongestProtocol)}));
+    }
     TreeWalk walk(depth, length, factor, separator);
     DrawingBounds bounds;
     Turtle measuring(bounds);
     walk.lead(measuring);
     backAtStart_ = bounds.isAtStart(measuring.position());
 
-    SvgPicture picture(output_, bounds);
-    Turtle drawing(picture);
-    walk.lead(drawing);
-    picture.finish();
+    drawSecondPass(bounds, [&walk](MoveSink &sink) {
+        Turtle drawing(sink);
+        walk.lead(drawing);
+    });
 }
 
 void TurtleDrawing::drawInput(int descriptor, char32_t separator)
 {
-    ProtocolReader reader(descriptor, separator);
-    SegmentFile kept(false);
+    ProtocolReader reader(descriptor, separator,
+                          animationSeconds_ ? SvgAnimation::kLongestProtocol : UINT64_MAX);
+    SegmentFile kept(animationSeconds_.has_value());
     DrawingBounds bounds(&kept);
     Turtle measuring(bounds);
     reader.lead(measuring);
     backAtStart_ = bounds.isAtStart(measuring.position());
 
-    SvgPicture picture(output_, bounds);
-    kept.replay(picture);
-    picture.finish();
+    drawSecondPass(bounds, [&kept](MoveSink &sink) { kept.replay(sink); });
 }

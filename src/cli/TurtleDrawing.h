@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+class DrawingBounds;
 class StdoutSink;
 
 // What a turtle draws when it follows a protocol, as an SVG picture, made in two passes in
@@ -14,7 +16,11 @@ class StdoutSink;
 class TurtleDrawing
 {
 public:
-    explicit TurtleDrawing(StdoutSink &output) : output_(output) {}
+    // With `animationSeconds`, the picture draws itself in protocol order over that time
+    // (SvgAnimation); a protocol too long for that is refused before anything is drawn.
+    explicit TurtleDrawing(StdoutSink &output, std::optional<double> animationSeconds = {})
+        : output_(output), animationSeconds_(animationSeconds)
+    {}
 
     // The protocol of a tree, walked twice without being written.
     void drawTree(std::int32_t depth, long double length, long double factor, char32_t separator);
@@ -26,6 +32,9 @@ public:
     bool isBackAtStart() const { return backAtStart_; }
 
 private:
+    template <typename Pass> void drawSecondPass(const DrawingBounds &bounds, const Pass &pass);
+
     StdoutSink &output_;
+    std::optional<double> animationSeconds_;
     bool backAtStart_ = true;
 };

@@ -117,7 +117,7 @@ Numbers readNumbers(const CommandLine &commandLine, char32_t separator)
 // broken picture.
 void draw(StdoutSink &output, const CommandLine &commandLine, char32_t separator)
 {
-    TurtleDrawing drawing(output);
+    TurtleDrawing drawing(output, commandLine.animationSeconds);
     if (commandLine.readsInput) {
         drawing.drawInput(STDIN_FILENO, separator);
     } else {

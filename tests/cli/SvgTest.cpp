@@ -5,6 +5,7 @@
 #include "runtime/DecimalText.h"
 #include "runtime/ProtocolWriter.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -177,6 +178,61 @@ std::set<QString> undirected(const QStringList &segments)
     return result;
 }
 
+// A screenshot of `picture` as headless Chromium shows it 800 pixels square after
+// `milliseconds` of its own (virtual) time.
+QImage screenshot(const QString &picture, int milliseconds)
+{
+    const QString browser = QStandardPaths::findExecutable(u"chromium"_s);
+    QTemporaryDir profile;
+    const QString shot = profile.filePath(u"shot.png"_s);
+    QStringList arguments{u"--headless"_s,
+                          u"--disable-gpu"_s,
+                          u"--disable-quic"_s,
+                          u"--no-first-run"_s,
+                          u"--disable-background-networking"_s,
+                          u"--disable-component-update"_s,
+                          u"--disable-sync"_s,
+                          u"--hide-scrollbars"_s,
+                          u"--user-data-dir="_s + profile.filePath(u"profile"_s),
+                          u"--window-size=800,800"_s,
+                          u"--virtual-time-budget="_s + QString::number(milliseconds),
+                          u"--screenshot="_s + shot,
+                          QUrl::fromLocalFile(picture).toString()};
+    if (::geteuid() == 0) {
+        arguments.prepend(u"--no-sandbox"_s); // Chromium refuses its sandbox to root
+    }
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(browser, arguments);
+    process.waitForFinished(60000);
+    return QImage(shot).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// How many pixels in the columns [left, right) are darker than the background.
+int inkIn(const QImage &image, int left, int right)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *row = image.constScanLine(y);
+        for (int x = left; x < right; ++x) {
+            ink += row[x] < 160 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+// How many pixels differ clearly between two images of one size.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            differing += std::abs(a.constScanLine(y)[x] - b.constScanLine(y)[x]) > 64 ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
 QString toolScript(const QStringList &arguments)
 {
     return u"\"$0\" "_s + arguments.join(u' ');
@@ -198,6 +254,8 @@ private slots:
     void leavesNoTemporaryFile();
     void rendersInRsvg_data();
     void rendersInRsvg();
+    void refusesLongAnimations();
+    void animatesInProtocolOrder();
 };
 
 void SvgTest::drawsTheProtocolsSegments_data()
@@ -412,6 +470,65 @@ void SvgTest::rendersInRsvg()
     QCOMPARE(QString::fromUtf8(rsvg.readAllStandardError()), QString());
     QCOMPARE(rsvg.exitCode(), 0);
     QVERIFY(QFileInfo(files.filePath(u"tree.png"_s)).size() > 0);
+}
+
+void SvgTest::refusesLongAnimations()
+{
+    const QString tooLong =
+        u"Das Protokoll ist für eine Animation zu lang: mehr als 20000 Zeilen.\n"_s;
+    Run run =
+        runShell(toolScript({u"--svg"_s, u"--animate"_s, u"5"_s, u"13"_s, u"30"_s, u"0.5"_s}));
+    QCOMPARE(run.err, tooLong);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    // Refused as soon as the line after the last one allowed begins, however long the input.
+    run = runShell(u"yes \"VW 1\" | \"$0\" --svg --animate 5 -"_s);
+    QCOMPARE(run.err, tooLong);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    run = runShell(toolScript({u"--animate"_s, u"5"_s, u"3"_s, u"30"_s, u"0.5"_s}));
+    QVERIFY(run.err.startsWith(u"--animate gibt es nur zusammen mit --svg.\n"_s));
+    QCOMPARE(run.exitCode, 2);
+    run = runShell(toolScript({u"--svg"_s, u"--animate=0"_s, u"3"_s, u"30"_s, u"0.5"_s}));
+    QVERIFY(run.err.startsWith(
+        u"'0' ist keine gültige Dauer: erwartet werden Sekunden über 0 bis 3600.\n"_s));
+    QCOMPARE(run.exitCode, 2);
+}
+
+// In a real browser: half-way the left half of the tree is drawn and the right half is
+// not; at the end the picture is the still one. Read back, the animation is the same.
+void SvgTest::animatesInProtocolOrder()
+{
+    if (QStandardPaths::findExecutable(u"chromium"_s).isEmpty()) {
+        QSKIP("chromium is not installed");
+    }
+    QTemporaryDir files;
+    const QString animation = files.filePath(u"animation.svg"_s);
+    const QString still = files.filePath(u"still.svg"_s);
+    QCOMPARE(runShell(toolScript({u"--svg"_s, u"--animate"_s, u"10"_s, u"8"_s, u"30"_s, u"0.7"_s}) +
+                      u" > "_s + animation)
+                 .exitCode,
+             0);
+    QCOMPARE(
+        runShell(toolScript({u"--svg"_s, u"8"_s, u"30"_s, u"0.7"_s}) + u" > "_s + still).exitCode,
+        0);
+    const Run readBack =
+        runShell(u"\"$0\" 8 30 0.7 | \"$0\" --svg --animate 10 - | cmp - "_s + animation);
+    QCOMPARE(readBack.exitCode, 0);
+
+    const QImage picture = screenshot(still, 1000);
+    const QImage halfWay = screenshot(animation, 4800);
+    const QImage end = screenshot(animation, 12000);
+    QCOMPARE(picture.size(), QSize(800, 800));
+    QCOMPARE(halfWay.size(), picture.size());
+    QCOMPARE(end.size(), picture.size());
+
+    const int leftInk = inkIn(picture, 0, 390);
+    const int rightInk = inkIn(picture, 410, 800);
+    QVERIFY(leftInk > 5000 && rightInk > 5000);
+    QVERIFY2(inkIn(halfWay, 0, 390) > leftInk * 9 / 10, "the left half is drawn");
+    QVERIFY2(inkIn(halfWay, 410, 800) < rightInk / 10, "the right half is not drawn yet");
+    QVERIFY2(differingPixels(end, picture) < 200, "the end is the still picture");
 }
 
 QTEST_GUILESS_MAIN(SvgTest)

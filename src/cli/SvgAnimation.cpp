@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SvgAnimation.h"
+
+#include "StdoutSink.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Sizes in pixels of the 800 the picture is shown at.
+constexpr long double kStrokePixels = 1.5L;
+constexpr long double kTurtlePixels = 5;
+constexpr long double kShownPixels = 800;
+// The dash is a little longer than the path, so that a browser that measures the path a
+// little longer still shows all of it at the end.
+constexpr long double kDashExcess = 1.001L;
+
+std::string seconds(double value)
+{
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, end) + 's';
+}
+
+} // namespace
+
+SvgAnimation::SvgAnimation(StdoutSink &output, const DrawingBounds &bounds, double seconds)
+    : output_(output), canvas_(bounds), seconds_(seconds)
+{
+    path_ = "M0 0";
+}
+
+void SvgAnimation::moved(const Point &from, const Point &to, bool /*walksBack*/)
+{
+    path_ += 'L';
+    canvas_.appendPoint(path_, to);
+    length_ += std::hypot(static_cast<double>(to.x) - static_cast<double>(from.x),
+                          static_cast<double>(to.y) - static_cast<double>(from.y));
+}
+
+void SvgAnimation::finish()
+{
+    // The view box is 800 pixels wide or high, whichever side is longer.
+    const long double unitsPerPixel = canvas_.viewSize() / kShownPixels;
+    const long double dash = length_ * kDashExcess;
+    const std::string duration = seconds(seconds_);
+    std::string text = canvas_.opening();
+    text += "<path id=\"way\" d=\"" + path_ +
+            "\" fill=\"none\" stroke=\"black\" stroke-linecap=\"round\" "
+            "stroke-linejoin=\"round\" stroke-width=\"";
+    canvas_.appendNumber(text, kStrokePixels * unitsPerPixel);
+    text += '"';
+    if (dash > 0) {
+        text += " stroke-dasharray=\"";
+        canvas_.appendNumber(text, dash);
+        text += ' ';
+        canvas_.appendNumber(text, dash);
+        text += "\" stroke-dashoffset=\"";
+        canvas_.appendNumber(text, dash);
+        text += "\">\n<animate attributeName=\"stroke-dashoffset\" from=\"";
+        canvas_.appendNumber(text, dash);
+        text += "\" to=\"0\" dur=\"" + duration + "\" fill=\"freeze\"/>\n</path>\n";
+    } else {
+        text += "/>\n";
+    }
+    text += "<circle r=\"";
+    canvas_.appendNumber(text, kTurtlePixels * unitsPerPixel);
+    text += "\" fill=\"#2e7d32\" stroke=\"white\" stroke-width=\"";
+    canvas_.appendNumber(text, unitsPerPixel);
+    text += "\">\n<animateMotion dur=\"" + duration +
+            "\" fill=\"freeze\" calcMode=\"paced\"><mpath href=\"#way\"/></animateMotion>\n"
+            "<set attributeName=\"visibility\" to=\"hidden\" begin=\"" +
+            duration + "\" fill=\"freeze\"/>\n</circle>\n";
+    text += SvgCanvas::closing();
+    output_.write(text);
+}

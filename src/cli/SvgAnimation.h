@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "MoveSink.h"
+#include "SvgCanvas.h"
+
+#include <string>
+
+class StdoutSink;
+
+// The turtle's way drawn as it walks it, for a browser: one continuous path of every move in
+// protocol order, walks back included, revealed at an even pace by a dash that grows over
+// the given seconds (a dash offset draws in path order only along one path, measured in the
+// picture's own units), and a small turtle that moves along the same path and leaves at
+// the end, so that the last frame is the still picture. The stroke is sized in the
+// picture's units for the 800 pixels it is shown at: a stroke that keeps its pixel width
+// breaks the dashes in some browsers.
+class SvgAnimation : public MoveSink
+{
+public:
+    // Protocols up to this many lines can be animated: the path of every move stays under a
+    // megabyte, which a browser draws smoothly, and a tree of depth 12 fits.
+    static constexpr int kLongestProtocol = 20000;
+
+    SvgAnimation(StdoutSink &output, const DrawingBounds &bounds, double seconds);
+
+    void moved(const Point &from, const Point &to, bool walksBack) override;
+    // Writes the picture.
+    void finish();
+
+private:
+    StdoutSink &output_;
+    SvgCanvas canvas_;
+    double seconds_;
+    std::string path_;
+    long double length_ = 0; // of the path so far, in the picture's units
+};
