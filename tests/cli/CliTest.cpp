@@ -81,8 +81,9 @@ QByteArray expectedProtocol(int depth, long double length, long double factor)
 const QString kWorkedExample = workedExample().join(u'\n') + u'\n';
 
 const QString kUsage =
-    u"Aufruf: baumprotokoll-cli [--decimal-separator ZEICHEN] [--svg] TIEFE STARTLÄNGE FAKTOR\n"
-    u"        baumprotokoll-cli [--decimal-separator ZEICHEN] --svg -\n"_s;
+    u"Aufruf: baumprotokoll-cli [--decimal-separator ZEICHEN] [--svg [--animate SEKUNDEN]] TIEFE "
+    u"STARTLÄNGE FAKTOR\n"
+    u"        baumprotokoll-cli [--decimal-separator ZEICHEN] --svg [--animate SEKUNDEN] -\n"_s;
 
 // The segments of the SVG paths of "Mx yLx yLx y" pieces, each as "x y x y".
 QStringList segmentsOf(const QString &svg)
