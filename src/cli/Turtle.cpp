@@ -9,10 +9,11 @@
 #include <cmath>
 #include <numbers>
 
+using namespace Qt::Literals::StringLiterals;
+
 void Turtle::tooLarge()
 {
-    throw runtime::Exception(
-        cli::formatMessage(cli::Msg::DrawingTooLarge, {QStringLiteral("1E18")}));
+    throw runtime::Exception(cli::formatMessage(cli::Msg::DrawingTooLarge, {u"1E18"_s}));
 }
 
 void Turtle::moveBy(long double distance)
