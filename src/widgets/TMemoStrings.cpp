@@ -99,9 +99,11 @@ TMemoStrings::Formats TMemoStrings::Formats::at(const QTextCursor &cursor)
 }
 
 // The formats at the end of the text hold for every line of the update: nothing else edits
-// the text while it lives.
+// the text while it lives. What the program writes is its output, not an edit of the user's:
+// the undo history does not keep it (nor what came before, which a click has just emptied).
 TMemoStrings::Update::Update(TMemoStrings &lines) : lines_(lines)
 {
+    lines_.memo_.document()->setUndoRedoEnabled(false);
     QTextCursor cursor(lines_.memo_.document());
     cursor.movePosition(QTextCursor::End);
     lines_.update_.emplace(Pending{cursor, Formats::at(cursor)});
@@ -113,5 +115,6 @@ TMemoStrings::Update::~Update()
     QTextCursor caret = lines_.update_->cursor;
     lines_.update_->cursor.endEditBlock();
     lines_.update_.reset();
+    lines_.memo_.document()->setUndoRedoEnabled(true);
     lines_.memo_.setTextCursor(caret);
 }

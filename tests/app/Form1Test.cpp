@@ -46,6 +46,7 @@ private slots:
     void readsAllInputsBeforeWriting_data();
     void readsAllInputsBeforeWriting();
     void emptiesTheMemoOnEveryClick();
+    void keepsTheProtocolOutOfTheUndoHistory();
     void reportsAFullTextAreaAndKeepsTheLines_data();
     void reportsAFullTextAreaAndKeepsTheLines();
 
@@ -345,6 +346,20 @@ void Form1Test::emptiesTheMemoOnEveryClick()
     QTest::keyClick(form_->Button1, Qt::Key_Space);
     QTest::keyClick(form_->Button1, Qt::Key_Space);
     QCOMPARE(form_->Memo1->toPlainText(), u"VW 30\nRW 30\n"_s);
+}
+
+void Form1Test::keepsTheProtocolOutOfTheUndoHistory()
+{
+    QTest::keyClick(form_->Button1, Qt::Key_Return);
+    TMemo *memo = form_->Memo1;
+    memo->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memo->toPlainText(), u"VW 30\nRW 30\n"_s);
+    // What the user types afterwards can be undone as always.
+    QTest::keyClicks(memo, u"ab"_s);
+    QCOMPARE(memo->toPlainText(), u"VW 30\nRW 30\nab"_s);
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memo->toPlainText(), u"VW 30\nRW 30\n"_s);
 }
 
 void Form1Test::reportsAFullTextAreaAndKeepsTheLines_data()
