@@ -595,8 +595,9 @@ void MonkeyTest::survivesARandomUser()
             Form1->SpinEdit1->setText(u"1"_s);
             Form1->Edit1->setText(u"30"_s);
             Form1->Edit2->setText(u"1"_s);
-            QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-            afterwards = Form1->Memo1->toPlainText();
+            const AnsweredBox box =
+                answeringErrorBoxes([] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); });
+            afterwards = box.shown ? box.text : Form1->Memo1->toPlainText();
             Form1->close();
         });
     });
