@@ -24,6 +24,8 @@ public:
 
     // Writes out what the buffer holds; raises runtime::Exception when the system refuses.
     void flush();
+    // Drops what the buffer holds without writing it: what an error left incomplete.
+    void discard() { buffer_.clear(); }
 
 private:
     static constexpr std::size_t kBufferSize = 1 << 20;

@@ -252,6 +252,7 @@ private slots:
     void readsInputInBoundedMemory_data();
     void readsInputInBoundedMemory();
     void leavesNoTemporaryFile();
+    void leavesAWholePictureOrNothing();
     void rendersInRsvg_data();
     void rendersInRsvg();
     void refusesLongAnimations();
@@ -422,6 +423,27 @@ void SvgTest::leavesNoTemporaryFile()
         QCOMPARE(
             QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList());
+    }
+}
+
+// A file that can take no more after part of the picture is cut back to where the picture
+// began: to nothing, or to what it held before when the picture was appended.
+void SvgTest::leavesAWholePictureOrNothing()
+{
+    QTemporaryDir files;
+    const QString picture = files.filePath(u"tree.svg"_s);
+    const QString full = u"(trap \"\" XFSZ; ulimit -f 20; \"$0\" --svg 14 30 0.9 "_s;
+    for (const auto &[redirection, kept] :
+         {std::pair{u">"_s, QByteArray()}, std::pair{u">>"_s, QByteArray("kept\n")}}) {
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(kept);
+        file.close();
+        const Run run = runShell(full + redirection + u" "_s + picture + u")"_s);
+        QCOMPARE(run.err, u"Die Ausgabe kann nicht geschrieben werden.\n"_s);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), kept);
     }
 }
 
