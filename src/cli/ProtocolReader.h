@@ -27,8 +27,6 @@ public:
     // turtle command.
     void lead(Turtle &turtle);
 
-    std::uint64_t lineCount() const { return lineNumber_; }
-
 private:
     // A line seen before, with what it tells the turtle. A protocol has few different lines,
     // so each is read as a number once.

@@ -22,7 +22,6 @@ public:
     void appendPoint(std::string &text, const Point &point) const;
     void appendNumber(std::string &text, long double value) const;
 
-    long double size() const { return size_; }
     // The longer side of the view box, margins included.
     long double viewSize() const;
 

@@ -4,8 +4,9 @@
 
 #include "runtime/ProtocolWriter.h"
 
+#include "common/SvgSegments.h"
+
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,23 +85,6 @@ const QString kUsage =
     u"Aufruf: baumprotokoll-cli [--decimal-separator ZEICHEN] [--svg [--animate SEKUNDEN]] TIEFE "
     u"STARTLÄNGE FAKTOR\n"
     u"        baumprotokoll-cli [--decimal-separator ZEICHEN] --svg [--animate SEKUNDEN] -\n"_s;
-
-// The segments of the SVG paths of "Mx yLx yLx y" pieces, each as "x y x y".
-QStringList segmentsOf(const QString &svg)
-{
-    static const QRegularExpression path(u"<path d=\"([^\"]*)\""_s);
-    QStringList segments;
-    for (const QRegularExpressionMatch &match : path.globalMatch(svg)) {
-        for (const QString &piece : match.captured(1).split(u'M', Qt::SkipEmptyParts)) {
-            const QStringList points = piece.split(u'L');
-            for (qsizetype i = 1; i < points.size(); ++i) {
-                segments.append(points[i - 1] + u' ' + points[i]);
-            }
-        }
-    }
-    segments.sort();
-    return segments;
-}
 
 } // namespace
 
@@ -363,7 +347,9 @@ void CliTest::drawsProtocols()
         return;
     }
     QVERIFY(run.out.startsWith(u"<?xml"_s));
-    QCOMPARE(segmentsOf(run.out), segments);
+    QStringList drawn = svgSegments(run.out);
+    drawn.sort();
+    QCOMPARE(drawn, segments);
 }
 
 void CliTest::reportsAFullDevice()

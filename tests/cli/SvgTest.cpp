@@ -5,7 +5,9 @@
 #include "runtime/DecimalText.h"
 #include "runtime/ProtocolWriter.h"
 
+#include "common/SvgSegments.h"
 #include <QImage>
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -74,23 +76,6 @@ Run runShell(const QString &script, const QString &tempDirectory = QString())
     errFile.open(QIODevice::ReadOnly);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), outFile.readAll(),
             QString::fromUtf8(errFile.readAll()), usage.ru_maxrss * 1024};
-}
-
-// The segments of the SVG paths of "Mx yLx yLx y" pieces, each as "x y x y", in the order
-// drawn.
-QStringList segmentsOf(const QByteArray &svg)
-{
-    static const QRegularExpression path(u"<path d=\"([^\"]*)\""_s);
-    QStringList segments;
-    for (const QRegularExpressionMatch &match : path.globalMatch(QString::fromUtf8(svg))) {
-        for (const QString &piece : match.captured(1).split(u'M', Qt::SkipEmptyParts)) {
-            const QStringList points = piece.split(u'L');
-            for (qsizetype i = 1; i < points.size(); ++i) {
-                segments.append(points[i - 1] + u' ' + points[i]);
-            }
-        }
-    }
-    return segments;
 }
 
 // The picture as a student draws it from the whole protocol: every line the turtle walks,
@@ -312,7 +297,7 @@ void SvgTest::drawsTheProtocolsSegments()
     QCOMPARE(direct.exitCode, 0);
     QVERIFY(direct.out.startsWith("<?xml"));
     QVERIFY(direct.out.endsWith("</svg>\n"));
-    const QStringList drawn = segmentsOf(direct.out);
+    const QStringList drawn = svgSegments(QString::fromUtf8(direct.out));
     QCOMPARE(undirected(drawn), expected);
 
     if (referenceDepth == depth) {
