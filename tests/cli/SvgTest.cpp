@@ -183,9 +183,9 @@ QImage screenshot(const QString &picture, int milliseconds)
                           u"--virtual-time-budget="_s + QString::number(milliseconds),
                           u"--screenshot="_s + shot,
                           QUrl::fromLocalFile(picture).toString()};
-    if (::geteuid() == 0) {
-        arguments.prepend(u"--no-sandbox"_s); // Chromium refuses its sandbox to root
-    }
+    // The page is the tool's own drawing. Chromium's sandbox is refused to root, and it needs
+    // user namespaces, which a chroot and many containers do not grant a plain user either.
+    arguments.prepend(u"--no-sandbox"_s);
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(browser, arguments);
