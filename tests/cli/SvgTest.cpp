@@ -6,6 +6,7 @@
 #include "runtime/ProtocolWriter.h"
 
 #include "common/SvgSegments.h"
+#include <QFile>
 #include <QImage>
 
 #include <QProcess>
@@ -161,6 +162,27 @@ std::set<QString> undirected(const QStringList &segments)
         }
     }
     return result;
+}
+
+// A copy of `animation` that stops at `seconds` once loaded. Chromium's virtual time does
+// not hold back its painting on a loaded machine, so a screenshot after so many milliseconds
+// may show an earlier moment; a stopped animation shows the same one every time.
+QString frozenAt(const QString &animation, const QString &seconds)
+{
+    QFile file(animation);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QByteArray text = file.readAll();
+    text.insert(text.lastIndexOf("</svg>"),
+                "<script>window.addEventListener('load', () => { const svg = "
+                "document.documentElement; svg.pauseAnimations(); svg.setCurrentTime(" +
+                    seconds.toLatin1() + "); });</script>\n");
+    QFile frozen(animation + u"-at-"_s + seconds + u".svg"_s);
+    if (!frozen.open(QIODevice::WriteOnly) || frozen.write(text) != text.size()) {
+        return {};
+    }
+    return frozen.fileName();
 }
 
 // A screenshot of `picture` as headless Chromium shows it 800 pixels square after
@@ -524,8 +546,8 @@ void SvgTest::animatesInProtocolOrder()
     QCOMPARE(readBack.exitCode, 0);
 
     const QImage picture = screenshot(still, 1000);
-    const QImage halfWay = screenshot(animation, 4800);
-    const QImage end = screenshot(animation, 12000);
+    const QImage halfWay = screenshot(frozenAt(animation, u"4.8"_s), 1000);
+    const QImage end = screenshot(frozenAt(animation, u"12"_s), 1000);
     QCOMPARE(picture.size(), QSize(800, 800));
     QCOMPARE(halfWay.size(), picture.size());
     QCOMPARE(end.size(), picture.size());
@@ -533,8 +555,7 @@ void SvgTest::animatesInProtocolOrder()
     const int leftInk = inkIn(picture, 0, 390);
     const int rightInk = inkIn(picture, 410, 800);
     QVERIFY(leftInk > 5000 && rightInk > 5000);
-    // The browser's clock may lag its page a little on a loaded machine: most of the left
-    // half, little of the right.
+    // Most of the left half, little of the right.
     QVERIFY2(inkIn(halfWay, 0, 390) > leftInk / 2, "the left half is drawn");
     QVERIFY2(inkIn(halfWay, 410, 800) < rightInk / 5, "the right half is not drawn yet");
     QVERIFY2(differingPixels(end, picture) < 200, "the end is the still picture");
