@@ -66,7 +66,9 @@ void TMemo::keyPressEvent(QKeyEvent *event)
 {
     const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = newLine ? u"\n"_s : event->text();
-    const bool inserts = newLine || (!typed.isEmpty() && typed.front().isPrint());
+    // The code point, not the first UTF-16 unit: an astral character starts with a surrogate,
+    // which is no printable character of its own.
+    const bool inserts = newLine || (!typed.isEmpty() && QChar::isPrint(typed.toUcs4().front()));
     if (inserts && !isReadOnly() && !fits(typed)) {
         event->accept();
         return;

@@ -58,29 +58,44 @@ void TMemoTest::takesWhatTheUserAddsOnlyWithinItsCapacity_data()
     QTest::addColumn<int>("length");   // of the text before
     QTest::addColumn<int>("selected"); // the last letters of it are selected
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<int>("key"); // typed after the paste, 0 for none
+    QTest::addColumn<int>("key");       // typed after the paste, 0 for none
+    QTest::addColumn<QString>("typed"); // the key's text, empty for the key's own
     QTest::addColumn<bool>("taken");
 
     const int full = 65535;
     const int none = 0;
-    QTest::newRow("paste that fills it") << full - 10 << 0 << "0123456789" << none << true;
-    QTest::newRow("paste one too long") << full - 10 << 0 << "0123456789A" << none << false;
-    QTest::newRow("paste into the empty memo") << 0 << 0 << QString(70000, u'p') << none << false;
-    QTest::newRow("pasted line end counts twice") << full - 5 << 0 << "ab\ncd" << none << false;
-    QTest::newRow("pasted line end fits") << full - 6 << 0 << "ab\ncd" << none << true;
-    QTest::newRow("CR LF pasted is one line end") << full - 6 << 0 << "ab\r\ncd" << none << true;
-    QTest::newRow("lone CR is a line end too") << full - 5 << 0 << "ab\rcd" << none << false;
-    QTest::newRow("paste over a selection") << full << 5 << "54321" << none << true;
-    QTest::newRow("paste over a shorter selection") << full << 4 << "54321" << none << false;
-    QTest::newRow("letter typed into a full memo") << full << 0 << "" << int(Qt::Key_A) << false;
+    QTest::newRow("paste that fills it")
+        << full - 10 << 0 << "0123456789" << none << QString() << true;
+    QTest::newRow("paste one too long")
+        << full - 10 << 0 << "0123456789A" << none << QString() << false;
+    QTest::newRow("paste into the empty memo")
+        << 0 << 0 << QString(70000, u'p') << none << QString() << false;
+    QTest::newRow("pasted line end counts twice")
+        << full - 5 << 0 << "ab\ncd" << none << QString() << false;
+    QTest::newRow("pasted line end fits") << full - 6 << 0 << "ab\ncd" << none << QString() << true;
+    QTest::newRow("CR LF pasted is one line end")
+        << full - 6 << 0 << "ab\r\ncd" << none << QString() << true;
+    QTest::newRow("lone CR is a line end too")
+        << full - 5 << 0 << "ab\rcd" << none << QString() << false;
+    QTest::newRow("paste over a selection") << full << 5 << "54321" << none << QString() << true;
+    QTest::newRow("paste over a shorter selection")
+        << full << 4 << "54321" << none << QString() << false;
+    QTest::newRow("letter typed into a full memo")
+        << full << 0 << "" << int(Qt::Key_A) << QString() << false;
     QTest::newRow("letter typed into the last place")
-        << full - 1 << 0 << "" << int(Qt::Key_A) << true;
+        << full - 1 << 0 << "" << int(Qt::Key_A) << QString() << true;
     QTest::newRow("Return in the last place")
-        << full - 1 << 0 << "" << int(Qt::Key_Return) << false;
+        << full - 1 << 0 << "" << int(Qt::Key_Return) << QString() << false;
     QTest::newRow("Return in the last two places")
-        << full - 2 << 0 << "" << int(Qt::Key_Return) << true;
+        << full - 2 << 0 << "" << int(Qt::Key_Return) << QString() << true;
     QTest::newRow("letter over a selection in a full memo")
-        << full << 1 << "" << int(Qt::Key_A) << true;
+        << full << 1 << "" << int(Qt::Key_A) << QString() << true;
+    // U+1F333 DECIDUOUS TREE takes two places, a surrogate pair.
+    const QString tree = u"\U0001F333"_s;
+    QTest::newRow("astral letter typed into the last place")
+        << full - 1 << 0 << "" << int(Qt::Key_unknown) << tree << false;
+    QTest::newRow("astral letter typed into the last two places")
+        << full - 2 << 0 << "" << int(Qt::Key_unknown) << tree << true;
 }
 
 void TMemoTest::takesWhatTheUserAddsOnlyWithinItsCapacity()
@@ -89,6 +104,7 @@ void TMemoTest::takesWhatTheUserAddsOnlyWithinItsCapacity()
     QFETCH(int, selected);
     QFETCH(QString, pasted);
     QFETCH(int, key);
+    QFETCH(QString, typed);
     QFETCH(bool, taken);
 
     memo_->setPlainText(textOfLength(length));
@@ -103,8 +119,10 @@ void TMemoTest::takesWhatTheUserAddsOnlyWithinItsCapacity()
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(memo_.get(), Qt::Key_V, Qt::ControlModifier);
     }
-    if (key != 0) {
+    if (key != 0 && typed.isEmpty()) {
         QTest::keyClick(memo_.get(), Qt::Key(key));
+    } else if (key != 0) {
+        QTest::sendKeyEvent(QTest::Click, memo_.get(), Qt::Key(key), typed, Qt::NoModifier);
     }
     const QString after = memo_->toPlainText();
     if (!taken) {
