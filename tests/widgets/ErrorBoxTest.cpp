@@ -6,40 +6,63 @@
 
 #include "runtime/Messages.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextLayout>
+#include <QTextDocument>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// How the text lies in `width` pixels: the height it takes and where its last line ends,
-// laid out as a reader would wrap it, between words where possible, inside words where not.
-struct Laid
+// A white sheet of the label's size in the screen's pixels.
+QImage sheetFor(const QWidget *label)
 {
-    qreal height = 0;
-    qreal widest = 0;
-    int end = 0;
-};
+    QImage sheet(label->size() * label->devicePixelRatioF(), QImage::Format_ARGB32);
+    sheet.setDevicePixelRatio(label->devicePixelRatioF());
+    sheet.fill(Qt::white);
+    return sheet;
+}
 
-Laid layOut(const QString &text, const QFont &font, int width)
+// The text as the label paints it, without its background.
+QImage rendered(QWidget *label)
 {
-    QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    Laid laid;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        laid.height += line.height();
-        laid.widest = std::max(laid.widest, line.naturalTextWidth());
-        laid.end = line.textStart() + line.textLength();
-    }
-    layout.endLayout();
-    return laid;
+    QImage sheet = sheetFor(label);
+    label->render(&sheet, QPoint(), QRegion(), QWidget::DrawChildren);
+    return sheet;
+}
+
+// Whether the last character of the label's text is seen: the picture changes without it.
+bool showsTheLastCharacter(QLabel *label)
+{
+    const QString text = label->text();
+    const QImage whole = rendered(label);
+    label->setText(text.chopped(1)); // the label keeps its size until the next layout pass
+    const QImage cut = rendered(label);
+    label->setText(text);
+    return whole != cut;
+}
+
+// The text as a document lays it out and draws it in the label's width and font: paragraphs
+// at the line feeds, each wrapped between words where possible and inside words where not.
+QImage drawnAsDocument(QTextDocument &document, const QString &text, const QLabel *label)
+{
+    document.setDocumentMargin(0);
+    document.setDefaultFont(label->font());
+    QTextOption wrapped;
+    wrapped.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(wrapped);
+    document.setPlainText(text);
+    document.setTextWidth(label->width());
+    QImage sheet = sheetFor(label);
+    QPainter painter(&sheet);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, label->palette().color(label->foregroundRole()));
+    document.documentLayout()->draw(&painter, context);
+    return sheet;
 }
 
 } // namespace
@@ -102,15 +125,18 @@ void ErrorBoxTest::showsTheWholeMessage()
         }
     }
     QCOMPARE(shown.size(), 1);
-    const QLabel *message = shown.first();
+    QLabel *message = shown.first();
     QCOMPARE(message->text(), text);
     QVERIFY(box.rect().contains(QRect(message->mapTo(&box, QPoint()), message->size())));
-    const Laid laid = layOut(text, message->font(), message->width());
-    QCOMPARE(laid.end, text.size()); // the period included
-    QVERIFY2(laid.widest <= message->width(),
-             qPrintable(u"%1 > %2"_s.arg(laid.widest).arg(message->width())));
-    QVERIFY2(laid.height <= message->height(),
-             qPrintable(u"%1 > %2"_s.arg(laid.height).arg(message->height())));
+    QVERIFY(showsTheLastCharacter(message)); // the period included
+    // The label paints what a text document makes of the text in its width.
+    QTextDocument document;
+    const QImage drawn = drawnAsDocument(document, text, message);
+    QVERIFY2(document.idealWidth() <= message->width(),
+             qPrintable(u"%1 > %2"_s.arg(document.idealWidth()).arg(message->width())));
+    QVERIFY2(document.size().height() <= message->height(),
+             qPrintable(u"%1 > %2"_s.arg(document.size().height()).arg(message->height())));
+    QCOMPARE(rendered(message), drawn);
 
     QTest::keyClick(&box, Qt::Key_Return);
     QVERIFY(!box.isVisible());
