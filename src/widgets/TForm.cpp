@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/TForm.h"
 
+#include "widgets/AccessibleFactory.h"
 #include "widgets/TEdit.h"
 #include "widgets/TMemo.h"
 
@@ -66,10 +67,7 @@ QAccessibleInterface *accessibleForm(const QString & /*className*/, QObject *obj
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {
-    [[maybe_unused]] static const bool accessible = [] {
-        QAccessible::installFactory(accessibleForm);
-        return true;
-    }();
+    installAccessibleFactory<accessibleForm>();
     setAutoFillBackground(true);
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/TSpinEdit.h"
 
+#include "widgets/AccessibleFactory.h"
 #include "widgets/TApplication.h"
 #include "widgets/TSpinButton.h"
 #include "widgets/TSpinEditAccessible.h"
 
 #include "runtime/IntegerText.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -18,10 +18,7 @@
 TSpinEdit::TSpinEdit(QWidget *parent) : TEdit(parent), button_(new TSpinButton(*this))
 {
     // Screen readers learn of every spin field through its own interface, from the first on.
-    [[maybe_unused]] static const bool accessible = [] {
-        QAccessible::installFactory(TSpinEditAccessible::create);
-        return true;
-    }();
+    installAccessibleFactory<TSpinEditAccessible::create>();
     button_->OnUpClick = [this] { step(increment_); };
     button_->OnDownClick = [this] { step(-increment_); };
 }
