@@ -26,23 +26,26 @@ private:
     TMemoStrings &lines_;
 };
 
+// The form description's controls, made on `form`.
+std::unique_ptr<Ui::TForm1> builtOn(TForm1 *form)
+{
+    auto description = std::make_unique<Ui::TForm1>();
+    description->setupUi(form);
+    return description;
+}
+
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : TForm(parent)
+TForm1::TForm1(QWidget *parent)
+    : TForm(parent), form_(builtOn(this)), Button1(form_->Button1), Memo1(form_->Memo1),
+      SpinEdit1(form_->SpinEdit1), Edit1(form_->Edit1), Edit2(form_->Edit2), Label1(form_->Label1),
+      Label2(form_->Label2), Label3(form_->Label3)
 {
-    Ui::TForm1 form;
-    form.setupUi(this);
-    Button1 = form.Button1;
-    Memo1 = form.Memo1;
-    SpinEdit1 = form.SpinEdit1;
-    Edit1 = form.Edit1;
-    Edit2 = form.Edit2;
-    Label1 = form.Label1;
-    Label2 = form.Label2;
-    Label3 = form.Label3;
     loaded();
     Button1->OnClick = [this](QObject *Sender) { Button1Click(Sender); };
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::Button1Click(QObject * /*Sender*/)
 {

@@ -10,6 +10,11 @@
 #include "widgets/TSpinEdit.h"
 
 #include <cstdint>
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
 
 // The main window: a depth, a start length and a reduction factor, and one button that
 // writes the turtle-graphics protocol of the tree into the text area.
@@ -17,18 +22,23 @@ class TForm1 : public TForm
 {
     Q_OBJECT
 
+    // The form description, built on this form before the controls below are taken from it.
+    const std::unique_ptr<Ui::TForm1> form_;
+
 public:
-    // The controls of the form description, owned by the form.
-    TButton *Button1;
-    TMemo *Memo1;
-    TSpinEdit *SpinEdit1;
-    TEdit *Edit1;
-    TEdit *Edit2;
-    TLabel *Label1;
-    TLabel *Label2;
-    TLabel *Label3;
+    // The controls of the form description, owned by the form, under the names the program
+    // uses. Constant, so that none can be left unset when the form is made.
+    TButton *const Button1;
+    TMemo *const Memo1;
+    TSpinEdit *const SpinEdit1;
+    TEdit *const Edit1;
+    TEdit *const Edit2;
+    TLabel *const Label1;
+    TLabel *const Label2;
+    TLabel *const Label3;
 
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // Empties Memo1, reads the depth and converts both edits' texts (all three before
     // anything is written), then writes the protocol.
