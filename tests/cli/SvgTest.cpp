@@ -185,9 +185,16 @@ QString frozenAt(const QString &animation, const QString &seconds)
     return frozen.fileName();
 }
 
-// A screenshot of `picture` as headless Chromium shows it 800 pixels square after
-// `milliseconds` of its own (virtual) time.
-QImage screenshot(const QString &picture, int milliseconds)
+// A screenshot of `picture` as headless Chromium shows it 800 pixels square, and what
+// Chromium said when it wrote none. The animations it is shown stop themselves at a fixed
+// moment, so no screenshot depends on how fast the browser's clock runs.
+struct Screenshot
+{
+    QImage image;
+    QString failure;
+};
+
+Screenshot screenshot(const QString &picture)
 {
     const QString browser = QStandardPaths::findExecutable(u"chromium"_s);
     QTemporaryDir profile;
@@ -202,17 +209,23 @@ QImage screenshot(const QString &picture, int milliseconds)
                           u"--hide-scrollbars"_s,
                           u"--user-data-dir="_s + profile.filePath(u"profile"_s),
                           u"--window-size=800,800"_s,
-                          u"--virtual-time-budget="_s + QString::number(milliseconds),
+                          u"--virtual-time-budget=1000"_s,
                           u"--screenshot="_s + shot,
                           QUrl::fromLocalFile(picture).toString()};
-    // The page is the tool's own drawing. Chromium's sandbox is refused to root, and it needs
-    // user namespaces, which a chroot and many containers do not grant a plain user either.
-    arguments.prepend(u"--no-sandbox"_s);
+    if (::geteuid() == 0) {
+        arguments.prepend(u"--no-sandbox"_s); // Chromium refuses its sandbox to root
+    }
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(browser, arguments);
     process.waitForFinished(60000);
-    return QImage(shot).convertToFormat(QImage::Format_Grayscale8);
+    const QImage image(shot);
+    if (image.isNull()) {
+        const QStringList said =
+            QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+        return {{}, said.isEmpty() ? u"no word"_s : said.last().trimmed()};
+    }
+    return {image.convertToFormat(QImage::Format_Grayscale8), {}};
 }
 
 // How many pixels in the columns [left, right) are darker than the background.
@@ -458,20 +471,27 @@ void SvgTest::rendersInRsvg_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("paths");
+    QTest::addColumn<double>("mostInk"); // the largest share of dark pixels
 
-    QTest::newRow("worked example") << QStringList{"3", "30", "0.5"} << 1;
-    QTest::newRow("depth 10, factor 0.7") << QStringList{"10", "30", "0.7"} << 1;
-    QTest::newRow("depth 12, factor 1.2") << QStringList{"12", "30", "1.2"} << 1;
-    QTest::newRow("depth 18, factor 0.9") << QStringList{"18", "30", "0.9"} << 2;
-    QTest::newRow("large lengths") << QStringList{"10", "1e17", "0.7"} << 1;
+    QTest::newRow("worked example") << QStringList{"3", "30", "0.5"} << 1 << 0.02;
+    QTest::newRow("depth 10, factor 0.7") << QStringList{"10", "30", "0.7"} << 1 << 0.1;
+    QTest::newRow("depth 12, factor 1.2") << QStringList{"12", "30", "1.2"} << 1 << 0.7;
+    QTest::newRow("depth 18, factor 0.9") << QStringList{"18", "30", "0.9"} << 2 << 0.9;
+    QTest::newRow("large lengths") << QStringList{"10", "1e17", "0.7"} << 1 << 0.1;
+    // Whatever the tree's size, its lines are as wide in the picture: neither one blot nor
+    // lines too thin to see.
+    QTest::newRow("start length 2") << QStringList{"4", "2", "0.5"} << 1 << 0.02;
+    QTest::newRow("start length 30") << QStringList{"4", "30", "0.5"} << 1 << 0.02;
+    QTest::newRow("start length 20000") << QStringList{"4", "20000", "0.7"} << 1 << 0.02;
 }
 
 // Every path's data stays under a megabyte and every number is finite, so renderers take the
-// picture: rsvg-convert draws it without a word.
+// picture: rsvg-convert draws it without a word, with lines of a visible width.
 void SvgTest::rendersInRsvg()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, paths);
+    QFETCH(double, mostInk);
 
     const QString renderer = QStandardPaths::findExecutable(u"rsvg-convert"_s);
     if (renderer.isEmpty()) {
@@ -494,11 +514,15 @@ void SvgTest::rendersInRsvg()
     QVERIFY(!svg.contains("inf") && !svg.contains("nan"));
 
     QProcess rsvg;
-    rsvg.start(renderer, {u"-o"_s, files.filePath(u"tree.png"_s), picture});
+    rsvg.start(renderer, {u"-b"_s, u"white"_s, u"-o"_s, files.filePath(u"tree.png"_s), picture});
     QVERIFY(rsvg.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(rsvg.readAllStandardError()), QString());
     QCOMPARE(rsvg.exitCode(), 0);
-    QVERIFY(QFileInfo(files.filePath(u"tree.png"_s)).size() > 0);
+    const QImage png =
+        QImage(files.filePath(u"tree.png"_s)).convertToFormat(QImage::Format_Grayscale8);
+    QCOMPARE(png.size(), QSize(800, 800));
+    const double inkShare = inkIn(png, 0, png.width()) / double(png.width() * png.height());
+    QVERIFY2(inkShare > 0.002 && inkShare < mostInk, qPrintable(QString::number(inkShare)));
 }
 
 void SvgTest::refusesLongAnimations()
@@ -545,9 +569,18 @@ void SvgTest::animatesInProtocolOrder()
         runShell(u"\"$0\" 8 30 0.7 | \"$0\" --svg --animate 10 - | cmp - "_s + animation);
     QCOMPARE(readBack.exitCode, 0);
 
-    const QImage picture = screenshot(still, 1000);
-    const QImage halfWay = screenshot(frozenAt(animation, u"4.8"_s), 1000);
-    const QImage end = screenshot(frozenAt(animation, u"12"_s), 1000);
+    const Screenshot first = screenshot(still);
+    if (first.image.isNull() && ::geteuid() != 0) {
+        // Chromium's sandbox needs user namespaces, which a chroot or container may refuse.
+        const QString reason =
+            u"Chromium wrote no screenshot, its sandbox may be unavailable here: "_s +
+            first.failure;
+        QSKIP(qPrintable(reason));
+    }
+    QVERIFY2(!first.image.isNull(), qPrintable(first.failure));
+    const QImage &picture = first.image;
+    const QImage halfWay = screenshot(frozenAt(animation, u"4.8"_s)).image;
+    const QImage end = screenshot(frozenAt(animation, u"12"_s)).image;
     QCOMPARE(picture.size(), QSize(800, 800));
     QCOMPARE(halfWay.size(), picture.size());
     QCOMPARE(end.size(), picture.size());
