@@ -10,9 +10,8 @@
 namespace {
 
 // Sizes in pixels of the 800 the picture is shown at.
-constexpr long double kStrokePixels = 1.5L;
 constexpr long double kTurtlePixels = 5;
-constexpr long double kShownPixels = 800;
+constexpr long double kTurtleRimPixels = 1;
 // The dash is a little longer than the path, so that a browser that measures the path a
 // little longer still shows all of it at the end.
 constexpr long double kDashExcess = 1.001L;
@@ -42,15 +41,13 @@ void SvgAnimation::moved(const Point &from, const Point &to, bool /*walksBack*/)
 
 void SvgAnimation::finish()
 {
-    // The view box is 800 pixels wide or high, whichever side is longer.
-    const long double unitsPerPixel = canvas_.viewSize() / kShownPixels;
     const long double dash = length_ * kDashExcess;
     const std::string duration = seconds(seconds_);
     std::string text = canvas_.opening();
     text += "<path id=\"way\" d=\"" + path_ +
             "\" fill=\"none\" stroke=\"black\" stroke-linecap=\"round\" "
             "stroke-linejoin=\"round\" stroke-width=\"";
-    canvas_.appendNumber(text, kStrokePixels * unitsPerPixel);
+    canvas_.appendPixels(text, SvgCanvas::kStrokePixels);
     text += '"';
     if (dash > 0) {
         text += " stroke-dasharray=\"";
@@ -66,9 +63,9 @@ void SvgAnimation::finish()
         text += "/>\n";
     }
     text += "<circle r=\"";
-    canvas_.appendNumber(text, kTurtlePixels * unitsPerPixel);
+    canvas_.appendPixels(text, kTurtlePixels);
     text += "\" fill=\"#2e7d32\" stroke=\"white\" stroke-width=\"";
-    canvas_.appendNumber(text, unitsPerPixel);
+    canvas_.appendPixels(text, kTurtleRimPixels);
     text += "\">\n<animateMotion dur=\"" + duration +
             "\" fill=\"freeze\" calcMode=\"paced\"><mpath href=\"#way\"/></animateMotion>\n"
             "<set attributeName=\"visibility\" to=\"hidden\" begin=\"" +

@@ -10,6 +10,8 @@ namespace {
 
 // The margin around the drawing, as a part of its size.
 constexpr long double kMargin = 0.02L;
+// The picture is shown this many pixels wide and high.
+constexpr long double kShownPixels = 800;
 
 // Segment ends closer than a billionth of the drawing's size are the same point: the
 // decimal places to write them with. The size lies between 1 and twice the largest
@@ -38,10 +40,13 @@ std::string SvgCanvas::opening() const
     return text;
 }
 
-long double SvgCanvas::viewSize() const
+// The view box's longer side, margins included, is shown 800 pixels long.
+void SvgCanvas::appendPixels(std::string &text, long double pixels) const
 {
-    return std::max(bounds_.high().x - bounds_.low().x, bounds_.high().y - bounds_.low().y) +
-           2 * kMargin * size_;
+    const long double viewSize =
+        std::max(bounds_.high().x - bounds_.low().x, bounds_.high().y - bounds_.low().y) +
+        2 * kMargin * size_;
+    appendNumber(text, pixels * viewSize / kShownPixels);
 }
 
 void SvgCanvas::appendPoint(std::string &text, const Point &point) const

@@ -12,6 +12,9 @@
 class SvgCanvas
 {
 public:
+    // The width of the tree's lines, in pixels of the picture as shown.
+    static constexpr long double kStrokePixels = 1.5L;
+
     explicit SvgCanvas(const DrawingBounds &bounds);
 
     // The XML declaration and the opening svg element.
@@ -21,9 +24,9 @@ public:
     // Appends "x y".
     void appendPoint(std::string &text, const Point &point) const;
     void appendNumber(std::string &text, long double value) const;
-
-    // The longer side of the view box, margins included.
-    long double viewSize() const;
+    // Appends a size given in pixels of the picture as shown, in the view box's units:
+    // renderers differ in whether they keep a stroke's width when the picture is scaled.
+    void appendPixels(std::string &text, long double pixels) const;
 
 private:
     const DrawingBounds &bounds_;

@@ -14,8 +14,10 @@ constexpr std::size_t kPathSize = 1 << 19;
 SvgPicture::SvgPicture(StdoutSink &output, const DrawingBounds &bounds)
     : output_(output), canvas_(bounds)
 {
-    output_.write(canvas_.opening() + "<g fill=\"none\" stroke=\"black\" stroke-width=\"1.5\" "
-                                      "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n");
+    std::string group = canvas_.opening() + "<g fill=\"none\" stroke=\"black\" stroke-width=\"";
+    canvas_.appendPixels(group, SvgCanvas::kStrokePixels);
+    group += "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+    output_.write(group);
     path_.reserve(kPathSize + 256);
 }
 
@@ -54,7 +56,6 @@ void SvgPicture::finish()
     output_.write(SvgCanvas::closing());
 }
 
-// The stroke keeps its width in pixels whatever the picture's size.
 void SvgPicture::endPath()
 {
     if (path_.empty()) {
@@ -62,6 +63,6 @@ void SvgPicture::endPath()
     }
     output_.write("<path d=\"");
     output_.write(path_);
-    output_.write("\" vector-effect=\"non-scaling-stroke\"/>\n");
+    output_.write("\"/>\n");
     path_.clear();
 }
