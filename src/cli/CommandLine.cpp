@@ -15,6 +15,8 @@ using cli::Msg;
 
 namespace {
 
+// The shortest animation, in seconds: the millisecond that the picture writes them to.
+constexpr long double kShortestAnimation = 0.001L;
 // The longest animation, in seconds: an hour.
 constexpr long double kLongestAnimation = 3600;
 
@@ -109,7 +111,7 @@ double CommandLine::takeSeconds(const QString &value)
 {
     const std::optional<long double> seconds =
         runtime::tryTextToFloat(QString(value).replace(u',', u'.'), U'.');
-    if (!seconds || !(*seconds > 0 && *seconds <= kLongestAnimation)) {
+    if (!seconds || !(*seconds >= kShortestAnimation && *seconds <= kLongestAnimation)) {
         throw EUsageError(Msg::BadDuration, {value});
     }
     return static_cast<double>(*seconds);

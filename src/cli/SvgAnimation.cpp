@@ -16,11 +16,21 @@ constexpr long double kTurtleRimPixels = 1;
 // little longer still shows all of it at the end.
 constexpr long double kDashExcess = 1.001L;
 
+// A clock value in seconds to the millisecond: SMIL has no exponent form. The command line
+// allows 0.001 to 3600 seconds.
 std::string seconds(double value)
 {
     char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, end) + 's';
+    const auto [written, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
+    const char *end = written;
+    while (end[-1] == '0') {
+        --end;
+    }
+    if (end[-1] == '.') {
+        --end;
+    }
+    return std::string(text, static_cast<std::size_t>(end - text)) + 's';
 }
 
 } // namespace

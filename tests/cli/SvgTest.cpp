@@ -276,6 +276,8 @@ private slots:
     void rendersInRsvg_data();
     void rendersInRsvg();
     void refusesLongAnimations();
+    void takesDurations_data();
+    void takesDurations();
     void animatesInProtocolOrder();
 };
 
@@ -544,8 +546,58 @@ void SvgTest::refusesLongAnimations()
     QCOMPARE(run.exitCode, 2);
     run = runShell(toolScript({u"--svg"_s, u"--animate=0"_s, u"3"_s, u"30"_s, u"0.5"_s}));
     QVERIFY(run.err.startsWith(
-        u"'0' ist keine gültige Dauer: erwartet werden Sekunden über 0 bis 3600.\n"_s));
+        u"'0' ist keine gültige Dauer: erwartet werden Sekunden von 0.001 bis 3600.\n"_s));
     QCOMPARE(run.exitCode, 2);
+}
+
+void SvgTest::takesDurations_data()
+{
+    QTest::addColumn<QString>("seconds");
+    QTest::addColumn<QString>("written"); // empty when refused
+
+    QTest::newRow("shortest") << u"0.001"_s << u"0.001s"_s;
+    QTest::newRow("longest") << u"3600"_s << u"3600s"_s;
+    QTest::newRow("comma") << u"2,5"_s << u"2.5s"_s;
+    QTest::newRow("exponent") << u"1.5e1"_s << u"15s"_s;
+    QTest::newRow("to the millisecond") << u"1.23456"_s << u"1.235s"_s;
+    QTest::newRow("zero") << u"0"_s << QString();
+    QTest::newRow("below the shortest") << u"0.0009"_s << QString();
+    QTest::newRow("would be an exponent") << u"0.00001"_s << QString();
+    QTest::newRow("zero only as a double") << u"1e-400"_s << QString();
+    QTest::newRow("beyond an hour") << u"3600.001"_s << QString();
+    QTest::newRow("negative") << u"-5"_s << QString();
+    QTest::newRow("infinite") << u"1e5000"_s << QString();
+    QTest::newRow("no number") << u"zehn"_s << QString();
+}
+
+// A duration is a SMIL clock value in fixed notation, from a millisecond to an hour; any
+// other is a wrong call that names the range.
+void SvgTest::takesDurations()
+{
+    QFETCH(QString, seconds);
+    QFETCH(QString, written);
+
+    const Run run = runShell(
+        toolScript({u"--svg"_s, u"--animate"_s, seconds, u"--"_s, u"3"_s, u"30"_s, u"0.5"_s}));
+    if (written.isEmpty()) {
+        QVERIFY2(run.err.startsWith(u"'"_s + seconds +
+                                    u"' ist keine gültige Dauer: erwartet werden Sekunden von "
+                                    u"0.001 bis 3600.\n"_s),
+                 qPrintable(run.err));
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        return;
+    }
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    const QString svg = QString::fromUtf8(run.out);
+    static const QRegularExpression durations(u"(?:dur|begin)=\"([^\"]*)\""_s);
+    int found = 0;
+    for (const QRegularExpressionMatch &match : durations.globalMatch(svg)) {
+        QCOMPARE(match.captured(1), written);
+        ++found;
+    }
+    QCOMPARE(found, 3);
 }
 
 // In a real browser: half-way the left half of the tree is drawn and the right half is
