@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 class DiscardingSink : public runtime::LineSink
@@ -19,8 +21,7 @@ public:
 
 void decimalText(benchmark::State &state)
 {
-    const QString texts[] = {QStringLiteral("30"), QStringLiteral("0.5"),
-                             QStringLiteral("3.14159265358979323846"), QStringLiteral("1e-4000")};
+    const QString texts[] = {u"30"_s, u"0.5"_s, u"3.14159265358979323846"_s, u"1e-4000"_s};
     for (auto _ : state) {
         for (const QString &text : texts) {
             benchmark::DoNotOptimize(runtime::tryTextToFloat(text, U'.'));

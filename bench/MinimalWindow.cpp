@@ -6,12 +6,14 @@
 #include <QPushButton>
 #include <QWidget>
 
+using namespace Qt::Literals::StringLiterals;
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QWidget window;
     window.resize(679, 483);
-    QPushButton button(QStringLiteral("Protokoll zur Kochkurve"), &window);
+    QPushButton button(u"Protokoll zur Kochkurve"_s, &window);
     button.setGeometry(24, 8, 169, 33);
     window.show();
     return QApplication::exec();

@@ -176,8 +176,7 @@ int run(int argc, char *argv[])
     case CommandLine::Action::ShowHelp:
         return printResult(usage + u"\n\n"_s + cli::messageText(Msg::Help));
     case CommandLine::Action::ShowVersion:
-        return printResult(
-            cli::formatMessage(Msg::Version, {kProgram, QStringLiteral(BAUM_VERSION)}));
+        return printResult(cli::formatMessage(Msg::Version, {kProgram, u"" BAUM_VERSION ""_s}));
     case CommandLine::Action::WriteProtocol:
         break;
     }

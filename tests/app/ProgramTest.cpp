@@ -62,7 +62,7 @@ void ProgramTest::endsWithoutADisplay()
     environment.insert(u"DISPLAY"_s, display);
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(BAUM_PROGRAM), arguments);
+    program.start(u"" BAUM_PROGRAM ""_s, arguments);
     QVERIFY(program.waitForFinished(-1));
 
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);

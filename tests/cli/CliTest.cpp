@@ -33,7 +33,7 @@ Run runTool(const QStringList &arguments, const QString &locale = u"C"_s,
     if (!outputFile.isEmpty()) {
         process.setStandardOutputFile(outputFile);
     }
-    process.start(QStringLiteral(BAUM_CLI), arguments);
+    process.start(u"" BAUM_CLI ""_s, arguments);
     process.write(input);
     process.closeWriteChannel();
     process.waitForFinished(-1);
@@ -55,7 +55,7 @@ Run runLimited(const QString &limits, const QString &arguments, const QString &o
         shell.setStandardOutputFile(outputFile);
     }
     shell.start(u"/bin/sh"_s,
-                {u"-c"_s, limits + u"; exec \"$0\" "_s + arguments, QStringLiteral(BAUM_CLI)});
+                {u"-c"_s, limits + u"; exec \"$0\" "_s + arguments, u"" BAUM_CLI ""_s});
     shell.closeWriteChannel();
     shell.waitForFinished(-1);
     return {shell.exitCode(), shell.exitStatus(), QString::fromUtf8(shell.readAllStandardOutput()),
@@ -255,7 +255,7 @@ void CliTest::writesLargeProtocolsLineForLine()
 {
     const QByteArray expected = expectedProtocol(17, 30, 0.9L);
     QProcess process;
-    process.start(QStringLiteral(BAUM_CLI), {u"17"_s, u"30"_s, u"0.9"_s});
+    process.start(u"" BAUM_CLI ""_s, {u"17"_s, u"30"_s, u"0.9"_s});
     QVERIFY(process.waitForFinished(-1));
     QCOMPARE(process.exitCode(), 0);
     const QByteArray written = process.readAllStandardOutput();
@@ -366,7 +366,7 @@ void CliTest::endsQuietlyWhenTheReaderStops()
 {
     // Depth 40 would write for years; the tool must end as soon as head has its lines.
     QProcess shell;
-    shell.start(u"/bin/sh"_s, {u"-c"_s, u"\"$0\" 40 30 0.5 | head -3"_s, QStringLiteral(BAUM_CLI)});
+    shell.start(u"/bin/sh"_s, {u"-c"_s, u"\"$0\" 40 30 0.5 | head -3"_s, u"" BAUM_CLI ""_s});
     QVERIFY(shell.waitForFinished(-1));
     QCOMPARE(shell.readAllStandardOutput(), QByteArray("VW 30\nDL 45\nVW 15\n"));
     QCOMPARE(shell.readAllStandardError(), QByteArray());

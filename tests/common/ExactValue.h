@@ -12,15 +12,16 @@
 // ("0xF000000000000000p-59" is 30), so that a comparison shows every bit that differs.
 inline QString exactValue(long double value)
 {
-    const QString sign = std::signbit(value) ? QStringLiteral("-") : QString();
+    using namespace Qt::Literals::StringLiterals;
+    const QString sign = std::signbit(value) ? u"-"_s : QString();
     if (std::isnan(value)) {
-        return QStringLiteral("nan");
+        return u"nan"_s;
     }
     if (std::isinf(value)) {
-        return sign + QStringLiteral("inf");
+        return sign + u"inf"_s;
     }
     if (value == 0) {
-        return sign + QStringLiteral("0");
+        return sign + u"0"_s;
     }
     int exponent = 0;
     const long double fraction = std::frexp(std::fabs(value), &exponent);
@@ -28,8 +29,6 @@ inline QString exactValue(long double value)
     const int bits = std::min(64, exponent + 16445);
     const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, bits));
     const int power = exponent - bits;
-    return QStringLiteral("%1%2p%3%4")
-        .arg(sign, QStringLiteral("0x") + QString::number(significand, 16).toUpper(),
-             power < 0 ? QStringLiteral("-") : QStringLiteral("+"),
-             QString::number(std::abs(power)));
+    return u"%1%2p%3%4"_s.arg(sign, u"0x"_s + QString::number(significand, 16).toUpper(),
+                              power < 0 ? u"-"_s : u"+"_s, QString::number(std::abs(power)));
 }

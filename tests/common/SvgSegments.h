@@ -10,7 +10,8 @@
 // in the order drawn.
 inline QStringList svgSegments(const QString &svg)
 {
-    static const QRegularExpression path(QStringLiteral("<path d=\"([^\"]*)\""));
+    using namespace Qt::Literals::StringLiterals;
+    static const QRegularExpression path(u"<path d=\"([^\"]*)\""_s);
     QStringList segments;
     for (const QRegularExpressionMatch &match : path.globalMatch(svg)) {
         for (const QString &piece : match.captured(1).split(u'M', Qt::SkipEmptyParts)) {

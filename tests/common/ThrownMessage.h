@@ -8,10 +8,11 @@
 // QCOMPARE then shows what was expected and what happened. Any other exception fails the test.
 template <class Exception, class Action> QString thrownMessage(Action &&action)
 {
+    using namespace Qt::Literals::StringLiterals;
     try {
         action();
     } catch (const Exception &error) {
         return error.message();
     }
-    return QStringLiteral("(nothing thrown)");
+    return u"(nothing thrown)"_s;
 }

@@ -34,8 +34,8 @@ void DecimalTextTest::convertsValidTexts_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("expected");
 
-    const QString point = QStringLiteral(".");
-    const QString comma = QStringLiteral(",");
+    const QString point = u"."_s;
+    const QString comma = u","_s;
     QTest::newRow("plain") << "30" << point << exactValue(30);
     QTest::newRow("blanks around") << "  30   " << point << exactValue(30);
     QTest::newRow("plus sign") << "+30" << point << exactValue(30);
@@ -96,8 +96,8 @@ void DecimalTextTest::rejectsInvalidTexts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("separator");
 
-    const QString point = QStringLiteral(".");
-    const QString comma = QStringLiteral(",");
+    const QString point = u"."_s;
+    const QString comma = u","_s;
     QTest::newRow("empty") << "" << point;
     QTest::newRow("blanks only") << "    " << point;
     QTest::newRow("lone plus") << "+" << point;
@@ -160,7 +160,7 @@ void DecimalTextTest::restoresTheCallersFloatingPointState()
     const int flagsLeft = std::fetestexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
 
-    QCOMPARE(exactValue(*value), QStringLiteral("0xB333333333333333p-64"));
+    QCOMPARE(exactValue(*value), u"0xB333333333333333p-64"_s);
     QCOMPARE(rounding, FE_UPWARD);
     QCOMPARE(flagsLeft, 0);
 }
