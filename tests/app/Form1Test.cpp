@@ -49,6 +49,7 @@ private slots:
     void keepsTheProtocolOutOfTheUndoHistory();
     void reportsAFullTextAreaAndKeepsTheLines_data();
     void reportsAFullTextAreaAndKeepsTheLines();
+    void takesKeysAgainAfterAnErrorBox();
 
 private:
     std::unique_ptr<TForm1> form_;
@@ -400,6 +401,21 @@ void Form1Test::reportsAFullTextAreaAndKeepsTheLines()
     // The window goes on: the next click writes again.
     form_->SpinEdit1->setText(u"1"_s);
     QTest::keyClick(form_->Button1, Qt::Key_Return);
+    QCOMPARE(form_->Memo1->toPlainText(), u"VW 30\nRW 30\n"_s);
+}
+
+// After an error box the window is active again with the focus where it was, also where no
+// window manager hands the activation back: the next key goes to the button.
+void Form1Test::takesKeysAgainAfterAnErrorBox()
+{
+    form_->Edit1->setText(u"abc"_s);
+    const AnsweredBox answered =
+        answeringErrorBoxes([&] { QTest::keyClick(form_->Button1, Qt::Key_Return); });
+    QCOMPARE(answered.text, u"'abc' ist kein gültiger Gleitkommawert."_s);
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QApplication::focusWidget(), form_->Button1);
+    form_->Edit1->setText(u"30"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(form_->Memo1->toPlainText(), u"VW 30\nRW 30\n"_s);
 }
 
