@@ -12,20 +12,20 @@ SOURCES       = $(shell git ls-files --cached --others --exclude-standard '*.cpp
 
 # Without make, ./make.sh installs the same packages and then runs make.
 deps:
-	@echo "== Checking the Debian packages that the build, the tests and CI need =="
+	@echo "== Debian-Pakete für Bauen, Tests und CI prüfen =="
 	@scripts/install-deps.sh
 
 build: deps
-	@echo "== Building baumprotokoll in $(BUILD_DIR)/ =="
+	@echo "== baumprotokoll in $(BUILD_DIR)/ bauen =="
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	@echo "== Starting baumprotokoll =="
+	@echo "== baumprotokoll starten =="
 	$(BUILD_DIR)/src/app/baumprotokoll
 
 test: build
-	@echo "== Running all tests =="
+	@echo "== Alle Tests ausführen =="
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, stopping at

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing baumprotokoll need, and
 # every tool that the tests and CI call: only those that are missing, through sudo when not
-# run as root. On a fresh Debian 12 it is the first thing ./make.sh runs.
+# run as root. On a fresh Debian 12 it is the first thing ./make.sh runs. Its messages are
+# German, like the set-up section of the README that its users read.
 set -euo pipefail
 
 packages=(
@@ -27,20 +28,21 @@ for package in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
-    echo "install-deps: all needed Debian packages are installed."
+    echo "install-deps: Alle nötigen Debian-Pakete sind installiert."
     exit 0
 fi
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
-        echo "install-deps: these Debian packages are missing: ${missing[*]}" >&2
-        echo "install-deps: installing them needs root; sudo is not installed. Run this once as root." >&2
+        echo "install-deps: Diese Debian-Pakete fehlen: ${missing[*]}" >&2
+        echo "install-deps: Zum Installieren sind root-Rechte nötig, und sudo ist nicht installiert." \
+            "Bitte führen Sie ./make.sh einmal als root aus." >&2
         exit 1
     fi
     sudo=(sudo)
 fi
-echo "install-deps: installing missing Debian packages (${#missing[@]}): ${missing[*]}"
+echo "install-deps: ${#missing[@]} fehlende Debian-Pakete werden installiert: ${missing[*]}"
 "${sudo[@]}" apt-get update -q
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-echo "install-deps: done."
+echo "install-deps: Fertig."
