@@ -4,6 +4,7 @@
 
 #include "runtime/Messages.h"
 
+#include <QByteArray>
 #include <QFileInfo>
 #include <QString>
 
@@ -22,6 +23,17 @@ QString environment(const char *name)
     return QString::fromLocal8Bit(qgetenv(name));
 }
 
+// Which setting chose the window system: QT_QPA_PLATFORM when it names one other than X11,
+// otherwise the X display.
+QString where()
+{
+    const QString platform = environment("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith(u"xcb"_s)) {
+        return u"QT_QPA_PLATFORM="_s + platform;
+    }
+    return u"DISPLAY="_s + environment("DISPLAY");
+}
+
 void holdBack(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type != QtFatalMsg) {
@@ -30,7 +42,7 @@ void holdBack(QtMsgType type, const QMessageLogContext &context, const QString &
     }
     // Qt would abort after this message: the window system cannot start.
     const QString message =
-        runtime::formatMessage(runtime::Msg::NoWindowSystem, {programName, WindowSystem::where()});
+        runtime::formatMessage(runtime::Msg::NoWindowSystem, {programName, where()});
     const QByteArray line = (message + u'\n').toLocal8Bit();
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
@@ -50,13 +62,4 @@ WindowSystem::~WindowSystem()
     qInstallMessageHandler(nullptr);
     std::fwrite(heldBack.constData(), 1, static_cast<std::size_t>(heldBack.size()), stderr);
     heldBack.clear();
-}
-
-QString WindowSystem::where()
-{
-    const QString platform = environment("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith(u"xcb"_s)) {
-        return u"QT_QPA_PLATFORM="_s + platform;
-    }
-    return u"DISPLAY="_s + environment("DISPLAY");
 }

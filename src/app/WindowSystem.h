@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
-#include <QStringList>
-
 // Qt ends a program whose window system it cannot start (no display, a platform it does not
 // have, such as QT_QPA_PLATFORM=wayland or =bogus) with several lines of its own and an
 // abort. While a WindowSystem lives, around the creation of the application object, that end
@@ -17,8 +14,4 @@ public:
     ~WindowSystem();
     WindowSystem(const WindowSystem &) = delete;
     WindowSystem &operator=(const WindowSystem &) = delete;
-
-    // Which setting chose the window system: QT_QPA_PLATFORM when it names one other than
-    // X11, otherwise the X display.
-    static QString where();
 };
