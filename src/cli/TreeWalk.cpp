@@ -9,6 +9,14 @@
 
 #include <cmath>
 
+namespace {
+
+// A length whose text is surely 0: it rounds to 0 even after the 18-digit expansion that the
+// text is formed from (0.4999999999999999999 expands to 0.5 and shows 1, so 0.5 is no bound).
+constexpr long double kSurelyZero = 0.25L;
+
+} // namespace
+
 TreeWalk::TreeWalk(std::int32_t depth, long double length, long double factor, char32_t separator)
     : depth_(depth), factor_(factor), separator_(separator), guard_(kStackBudget),
       levels_(length, factor, separator)
@@ -69,10 +77,17 @@ std::uint64_t TreeWalk::firstDrawnLevel(std::size_t level)
         const std::uint64_t end = static_cast<std::uint64_t>(depth_);
         std::uint64_t found = level;
         long double length = levels_.at(level).length;
-        while (found < end && found - level < kLookAhead &&
-               runtime::lengthText(length, separator_) == u"0") {
-            length = runtime::TreeLevels::branchLength(length, factor_);
-            ++found;
+        // The text is formed only near the bound, so a level costs nanoseconds, not a
+        // conversion. Below the bound the same 80-bit product cannot overflow (the factor is
+        // finite), so it needs no check.
+        for (; found < end && found - level < kLookAhead; ++found) {
+            if (std::fabs(length) < kSurelyZero) {
+                length *= factor_;
+            } else if (runtime::lengthText(length, separator_) == u"0") {
+                length = runtime::TreeLevels::branchLength(length, factor_);
+            } else {
+                break;
+            }
         }
         // A search that gives up counts as finding: the walk then goes down until the stack
         // ends it, as the protocol would.

@@ -311,6 +311,9 @@ void SvgTest::drawsTheProtocolsSegments_data()
                                    << "2" << 2147483647 << 1;
     QTest::newRow("tiny, growing beyond the depth") << "1e-4000"
                                                     << "1.5" << 20000 << 1;
+    // Millions of levels that show 0 are passed over without forming their texts.
+    QTest::newRow("tiny, growing slowly beyond a deep depth") << "1e-4000"
+                                                              << "1.0000001" << 16777216 << 1;
 }
 
 // The picture has exactly the segments of the protocol as written, each once (no walk
