@@ -8,7 +8,6 @@
 
 #include <QByteArray>
 #include <QDir>
-
 #include <QFile>
 
 #include <cerrno>
@@ -62,7 +61,7 @@ int openNamelessFile()
 SegmentFile::SegmentFile(bool keepsWalksBack)
     : keepsWalksBack_(keepsWalksBack), descriptor_(openNamelessFile())
 {
-    buffer_.reserve(kBufferRecords);
+    buffer_.reserve(kBufferRecords * kRecordSize);
 }
 
 SegmentFile::~SegmentFile()
@@ -75,18 +74,31 @@ void SegmentFile::moved(const Point &from, const Point &to, bool walksBack)
     if (walksBack && !keepsWalksBack_) {
         return;
     }
-    buffer_.push_back({{static_cast<double>(from.x), static_cast<double>(from.y)},
-                       {static_cast<double>(to.x), static_cast<double>(to.y)},
-                       walksBack ? 1.0 : 0.0});
-    if (buffer_.size() == kBufferRecords) {
+    if (!hasEnd_ || static_cast<double>(from.x) != end_[0] ||
+        static_cast<double>(from.y) != end_[1]) {
+        append(from, Kind::Start);
+    }
+    append(to, walksBack ? Kind::WalkBack : Kind::Forward);
+}
+
+void SegmentFile::append(const Point &point, Kind kind)
+{
+    end_[0] = static_cast<double>(point.x);
+    end_[1] = static_cast<double>(point.y);
+    hasEnd_ = true;
+    const std::size_t at = buffer_.size();
+    buffer_.resize(at + kRecordSize);
+    std::memcpy(buffer_.data() + at, end_, sizeof end_);
+    buffer_[at + sizeof end_] = static_cast<char>(kind);
+    if (buffer_.size() == kBufferRecords * kRecordSize) {
         flush();
     }
 }
 
 void SegmentFile::flush()
 {
-    const auto *bytes = reinterpret_cast<const char *>(buffer_.data());
-    std::size_t left = buffer_.size() * sizeof(Record);
+    const char *bytes = buffer_.data();
+    std::size_t left = buffer_.size();
     while (left > 0) {
         const ssize_t written = ::write(descriptor_, bytes, left);
         if (written < 0 && errno == EINTR) {
@@ -107,12 +119,12 @@ void SegmentFile::replay(MoveSink &sink)
     if (::lseek(descriptor_, 0, SEEK_SET) != 0) {
         fail();
     }
-    std::vector<Record> records(kBufferRecords);
+    std::vector<char> records(kBufferRecords * kRecordSize);
     std::size_t kept = 0; // bytes of a record begun in the last read
+    Point at;
     for (;;) {
-        auto *bytes = reinterpret_cast<char *>(records.data());
-        const ssize_t got =
-            ::read(descriptor_, bytes + kept, records.size() * sizeof(Record) - kept);
+        char *const bytes = records.data();
+        const ssize_t got = ::read(descriptor_, bytes + kept, records.size() - kept);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -126,13 +138,19 @@ void SegmentFile::replay(MoveSink &sink)
             return;
         }
         const std::size_t available = kept + static_cast<std::size_t>(got);
-        const std::size_t whole = available / sizeof(Record);
+        const std::size_t whole = available / kRecordSize;
         for (std::size_t i = 0; i < whole; ++i) {
-            const Record &record = records[i];
-            sink.moved({record.from[0], record.from[1]}, {record.to[0], record.to[1]},
-                       record.walksBack != 0);
+            const char *const record = bytes + i * kRecordSize;
+            double point[2];
+            std::memcpy(point, record, sizeof point);
+            const Point to{point[0], point[1]};
+            const auto kind = static_cast<Kind>(record[sizeof point]);
+            if (kind != Kind::Start) {
+                sink.moved(at, to, kind == Kind::WalkBack);
+            }
+            at = to;
         }
-        kept = available % sizeof(Record);
-        std::memmove(bytes, bytes + whole * sizeof(Record), kept);
+        kept = available % kRecordSize;
+        std::memmove(bytes, bytes + whole * kRecordSize, kept);
     }
 }

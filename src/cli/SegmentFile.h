@@ -10,7 +10,9 @@
 // The moves of a protocol read once, kept on disk until the picture, which needs its bounds
 // first, can take them: a file without a name (O_TMPFILE, or one removed as soon as it is
 // made), so it disappears on every path, even a crash. Coordinates are kept as the picture
-// writes them, in double precision.
+// writes them, in double precision. A move keeps only where it ends: it begins where the
+// one before ended, unless moves were left out between them, and then the place it begins
+// at is kept first. The file grows with the input: 17 or 34 bytes a kept move.
 class SegmentFile : public MoveSink
 {
 public:
@@ -27,17 +29,22 @@ public:
     void replay(MoveSink &sink);
 
 private:
-    struct Record
+    // A record is a point and what leads there, unpadded: x and y, then the kind.
+    enum class Kind : char
     {
-        double from[2];
-        double to[2];
-        double walksBack; // 0 or 1, so that a record has no padding
+        Forward,
+        WalkBack,
+        Start
     };
+    static constexpr std::size_t kRecordSize = 2 * sizeof(double) + 1;
     static constexpr std::size_t kBufferRecords = 4096;
 
+    void append(const Point &point, Kind kind);
     void flush();
 
     bool keepsWalksBack_;
     int descriptor_ = -1;
-    std::vector<Record> buffer_;
+    std::vector<char> buffer_;
+    bool hasEnd_ = false; // whether a point was kept, and where the last one is
+    double end_[2] = {0, 0};
 };

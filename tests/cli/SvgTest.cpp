@@ -414,6 +414,15 @@ void SvgTest::readsInputInBoundedMemory_data()
         << u"\"$0\" --svg 18 30 0.9 | tail -c 7"_s << "" << 0;
     QTest::newRow("the deepest tree, to the stack's end")
         << u"\"$0\" --svg 2147483647 30 1"_s << u"Stapelüberlauf.\n"_s << 1;
+    // The temporary file grows with the input; a limit on it is a failing write, told as
+    // such, whether the shell ignores the limit's signal or not.
+    const QString fullTempFile =
+        u"ulimit -f 2000; yes \"VW 1\" | head -n 1000000 | \"$0\" --svg - > /dev/null"_s;
+    const QString tempFileFailed =
+        u"Die Zwischendatei für das Bild kann nicht geschrieben werden.\n"_s;
+    QTest::newRow("a temporary file beyond the size limit, its signal ignored")
+        << u"trap \"\" XFSZ; "_s + fullTempFile << tempFileFailed << 1;
+    QTest::newRow("a temporary file beyond the size limit") << fullTempFile << tempFileFailed << 1;
 }
 
 // Every input, however long or malformed, is read in bounded memory; a refused line is
