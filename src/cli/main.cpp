@@ -65,6 +65,26 @@ QStringList readArguments(int argc, char *argv[])
     return arguments;
 }
 
+// Tells the error being handled; exit status 1. An error of the program's own has its
+// message, any other the general one, so that nothing reaches std::terminate.
+int reportCurrentError() noexcept
+{
+    try {
+        try {
+            throw;
+        } catch (const runtime::Exception &error) {
+            print(stderr, error.message() + u'.');
+        } catch (const std::bad_alloc &) {
+            return reportOutOfMemory();
+        } catch (...) {
+            print(stderr, runtime::messageText(runtime::Msg::UnknownError) + u'.');
+        }
+    } catch (const std::bad_alloc &) {
+        return reportOutOfMemory();
+    }
+    return 1;
+}
+
 int printResult(const QString &text)
 {
     if (print(stdout, text)) {
@@ -85,21 +105,20 @@ void flushAfterError(StdoutSink &output)
 }
 
 // Runs `work`, which writes to `output`. An error ends it with its message and exit status
-// 1; what was written before the error stays.
-int reportingErrors(StdoutSink &output, const std::function<void()> &work)
+// 1; what was written before the error stays when `keepsWhatWasDone` (the lines of a
+// protocol), and is left to `work` otherwise (a picture is whole or nothing).
+int reportingErrors(StdoutSink &output, bool keepsWhatWasDone, const std::function<void()> &work)
 {
     try {
         work();
         output.flush();
         return 0;
-    } catch (const runtime::Exception &error) {
-        flushAfterError(output);
-        print(stderr, error.message() + u'.');
-    } catch (const std::bad_alloc &) {
-        flushAfterError(output);
-        reportOutOfMemory();
+    } catch (...) {
+        if (keepsWhatWasDone) {
+            flushAfterError(output);
+        }
+        return reportCurrentError();
     }
-    return 1;
 }
 
 // The start length and the factor; both are read before anything is written, as in the
@@ -182,7 +201,7 @@ int run(int argc, char *argv[])
     }
     const char32_t separator = commandLine.separator.value_or(runtime::systemDecimalSeparator());
     StdoutSink output(STDOUT_FILENO);
-    return reportingErrors(output, [&] {
+    return reportingErrors(output, !commandLine.svg, [&] {
         if (commandLine.svg) {
             draw(output, commandLine, separator);
         } else {
@@ -199,11 +218,15 @@ int main(int argc, char *argv[])
 {
     // A reader that stops early (| head) ends the tool at once and quietly, as it ends cat.
     std::signal(SIGPIPE, SIG_DFL);
+    // A file-size limit (ulimit -f) makes a write fail, told like any other failing write,
+    // instead of ending the tool without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     // Memory can run out anywhere, the output buffer included: always the same message.
+    // Every other error is told too.
     try {
         return run(argc, argv);
-    } catch (const std::bad_alloc &) {
-        return reportOutOfMemory();
+    } catch (...) {
+        return reportCurrentError();
     }
 }
