@@ -90,6 +90,11 @@ void ErrorBoxTest::showsTheWholeMessage_data()
                                                           {u"1 2 3 4 5 6 7 8 9 "_s.repeated(20)}) +
                                        u'.'
                                 << true;
+    QTest::newRow("long words") << runtime::formatMessage(
+                                       runtime::Msg::InvalidFloat,
+                                       {u"Startlänge Verkleinerungsfaktor "_s.repeated(6)}) +
+                                       u'.'
+                                << true;
     QTest::newRow("lines of their own")
         << u"Exception EResNotFound in\nModul baumprotokoll bei 0000:1A2B.\n"
            u"Ressource TFORM1 nicht gefunden."_s
