@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProtocolReader.h"
 
-#include "Turtle.h"
-
 #include "CliMessages.h"
-#include "runtime/DecimalText.h"
 
+#include "runtime/DecimalText.h"
 #include "runtime/Exception.h"
 #include "runtime/VisibleText.h"
 
@@ -26,6 +24,8 @@ constexpr std::size_t kBufferSize = 1 << 20;
 constexpr std::size_t kLongestLineBytes = 4 * ProtocolReader::kLongestLine;
 // Lines up to this size are told apart by their bytes in two words.
 constexpr std::size_t kKeySize = 16;
+// A refused line is quoted up to this many bytes.
+constexpr std::size_t kQuotedBytes = 40;
 // Spreads the first word of a line over the table of known lines (Fibonacci hashing).
 constexpr std::uint64_t kKeyMultiplier = 0x9E3779B97F4A7C15ULL;
 
@@ -107,17 +107,24 @@ inline bool ProtocolReader::takeShortLine(Turtle &turtle)
     begin_ += end + 1;
     countLine();
     const std::size_t size = end > 0 && line[end - 1] == '\r' ? end - 1 : end;
-    const std::uint64_t key = word & lowBytes(size);
-    Command &known = commands_[(key * kKeyMultiplier + size) >> 56];
-    if (!known.used || known.size != size || known.key[0] != key || known.key[1] != 0) {
-        known = read(std::string_view(line, size));
-        known.used = true;
-        known.key[0] = key;
-        known.key[1] = 0;
-        known.size = static_cast<std::uint8_t>(size);
-    }
-    follow(turtle, known);
+    follow(turtle, lookUp({word & lowBytes(size), 0}, std::string_view(line, size)));
     return true;
+}
+
+// The command of a line of up to kKeySize bytes, given as `key`, read only when the table
+// does not hold it yet.
+const ProtocolReader::Command &ProtocolReader::lookUp(const std::array<std::uint64_t, 2> &key,
+                                                      std::string_view line)
+{
+    const auto size = static_cast<std::uint8_t>(line.size());
+    Command &known = commands_[(key[0] * kKeyMultiplier + key[1] + size) >> 56];
+    if (!known.used || known.size != size || known.key != key) {
+        known = read(line);
+        known.used = true;
+        known.key = key;
+        known.size = size;
+    }
+    return known;
 }
 
 bool ProtocolReader::fill()
@@ -149,27 +156,16 @@ void ProtocolReader::takeLine(Turtle &turtle, std::string_view line, bool padded
         follow(turtle, read(line));
         return;
     }
-    {
-        // Two words of the line's bytes, the rest zero; loaded whole from a padded buffer.
-        std::uint64_t key[2] = {0, 0};
-        if (padded) {
-            std::memcpy(key, line.data(), sizeof key);
-            key[0] &= lowBytes(line.size());
-            key[1] &= line.size() > 8 ? lowBytes(line.size() - 8) : 0;
-        } else {
-            std::memcpy(key, line.data(), line.size());
-        }
-        const auto size = static_cast<std::uint8_t>(line.size());
-        Command &known = commands_[(key[0] * kKeyMultiplier + key[1] + size) >> 56];
-        if (!known.used || known.size != size || known.key[0] != key[0] || known.key[1] != key[1]) {
-            known = read(line);
-            known.used = true;
-            known.key[0] = key[0];
-            known.key[1] = key[1];
-            known.size = size;
-        }
-        follow(turtle, known);
+    // Two words of the line's bytes, the rest zero; loaded whole from a padded buffer.
+    std::array<std::uint64_t, 2> key{0, 0};
+    if (padded) {
+        std::memcpy(key.data(), line.data(), sizeof key);
+        key[0] &= lowBytes(line.size());
+        key[1] &= line.size() > 8 ? lowBytes(line.size() - 8) : 0;
+    } else {
+        std::memcpy(key.data(), line.data(), line.size());
     }
+    follow(turtle, lookUp(key, line));
 }
 
 // A line (without its line end) that is longer than kLongestLine characters, or than they
@@ -188,7 +184,7 @@ void ProtocolReader::checkLength(std::string_view line, std::uint64_t number)
         characters += isContinuationByte(byte) ? 0 : 1;
     }
     if (characters > kLongestLine || content.size() > kLongestLineBytes) {
-        refuse(line.substr(0, kLongestLine), number);
+        refuse(line, number);
     }
 }
 
@@ -237,13 +233,25 @@ ProtocolReader::Command ProtocolReader::read(std::string_view line) const
     refuse(line, lineNumber_);
 }
 
-// The line is shown as far as it was read, its invalid bytes as escapes.
+// The line is quoted whole when short, else its beginning up to a character's end and
+// "…", so that the message keeps its closing quote; invalid bytes are shown as escapes.
 void ProtocolReader::refuse(std::string_view line, std::uint64_t number)
 {
-    throw runtime::Exception(cli::formatMessage(
-        cli::Msg::NotACommand,
-        {QString::number(number),
-         runtime::visibleText(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())))}));
+    std::string_view quoted = line;
+    if (line.size() > kQuotedBytes) {
+        std::size_t end = kQuotedBytes;
+        while (end > kQuotedBytes - 3 && isContinuationByte(line[end])) {
+            --end;
+        }
+        quoted = line.substr(0, end);
+    }
+    QString text =
+        runtime::visibleText(QByteArrayView(quoted.data(), static_cast<qsizetype>(quoted.size())));
+    if (quoted.size() < line.size()) {
+        text += u'…';
+    }
+    throw runtime::Exception(
+        cli::formatMessage(cli::Msg::NotACommand, {QString::number(number), text}));
 }
 
 void ProtocolReader::refuseLength() const

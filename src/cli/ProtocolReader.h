@@ -13,6 +13,11 @@
 // Reads a protocol from a file descriptor once, line by line, and leads a turtle along it.
 // Lines end with LF or CR LF. Memory stays bounded whatever comes: a line longer than any
 // protocol line is refused as soon as it is too long.
+// Why it is not a plain getline loop: reading back a protocol is held to 3 times what
+// `wc -l` takes on it (`make bench`, svg-bench; measured 2.5-2.6x at depth 22, 25 million
+// lines). A number conversion per line alone costs more than that, so a line's command is
+// formed once and found again by the line's bytes, and a short line's end is found in one
+// word of the buffer.
 class ProtocolReader
 {
 public:
@@ -32,7 +37,7 @@ private:
     // so each is read as a number once.
     struct Command
     {
-        std::uint64_t key[2] = {0, 0};
+        std::array<std::uint64_t, 2> key{0, 0};
         std::uint8_t size = 0;
         bool used = false;
         bool moves = false;    // a move of some length
@@ -63,6 +68,7 @@ private:
             turtle.move(command.move);
         }
     }
+    const Command &lookUp(const std::array<std::uint64_t, 2> &key, std::string_view line);
     Command read(std::string_view line) const;
     static Command moving(long double distance);
     static Command turning(long double degrees);

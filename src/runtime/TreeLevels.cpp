@@ -21,20 +21,22 @@ const QString kBackward = u"RW "_s;
 TreeLevels::TreeLevels(long double length, long double factor, char32_t separator)
     : factor_(factor), separator_(separator)
 {
-    const QString text = lengthText(length, separator_);
-    levels_.push_back(
-        {length, text, ProtocolLine(kForward + text), ProtocolLine(kBackward + text)});
+    append(length);
 }
 
 const TreeLevels::Level &TreeLevels::at(std::size_t level)
 {
     while (levels_.size() <= level) {
-        const long double length = branchLength(levels_.back().length, factor_);
-        const QString text = lengthText(length, separator_);
-        levels_.push_back(
-            {length, text, ProtocolLine(kForward + text), ProtocolLine(kBackward + text)});
+        append(branchLength(levels_.back().length, factor_));
     }
     return levels_[level];
+}
+
+void TreeLevels::append(long double length)
+{
+    const QString text = lengthText(length, separator_);
+    levels_.push_back(
+        {length, text, ProtocolLine(kForward + text), ProtocolLine(kBackward + text)});
 }
 
 long double TreeLevels::branchLength(long double length, long double factor)

@@ -35,6 +35,8 @@ public:
     static long double branchLength(long double length, long double factor);
 
 private:
+    void append(long double length);
+
     long double factor_;
     char32_t separator_;
     std::deque<Level> levels_; // a deque: references to its levels stay valid as it grows

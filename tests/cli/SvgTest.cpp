@@ -393,9 +393,9 @@ void SvgTest::readsInputInBoundedMemory_data()
     QTest::addColumn<QString>("err");
     QTest::addColumn<int>("exitCode");
 
-    // The message shows the line's first characters, as far as a message goes.
+    // The message quotes the line's first characters and keeps its closing quote.
     const QString line256 =
-        (u"Zeile 1 ist kein Turtle-Befehl: 'VW 1"_s + QString(251, u' ')).first(255) + u".\n"_s;
+        u"Zeile 1 ist kein Turtle-Befehl: 'VW 1"_s + QString(36, u' ') + u"…'.\n"_s;
     QTest::newRow("a line of 255 characters")
         << u"printf \"VW 1%251s\\r\\nRW 1\\n\" \"\" | \"$0\" --svg -"_s << "" << 0;
     QTest::newRow("a line of 256 characters")
@@ -404,7 +404,12 @@ void SvgTest::readsInputInBoundedMemory_data()
         << u"{ printf \"VW 1\"; head -c 100000000 /dev/zero | tr \"\\\\0\" \" \"; } | \"$0\" --svg -"_s
         << line256 << 1;
     QTest::newRow("zero bytes") << u"head -c 100000000 /dev/zero | \"$0\" --svg -"_s
-                                << u"Zeile 1 ist kein Turtle-Befehl: '"_s << 1;
+                                << u"Zeile 1 ist kein Turtle-Befehl: '"_s +
+                                       u"\\x00"_s.repeated(40) + u"…'.\n"_s
+                                << 1;
+    QTest::newRow("a long line, cut between characters")
+        << u"printf \"VW "_s + QString(30, u'ä') + u"\\n\" | \"$0\" --svg -"_s
+        << u"Zeile 1 ist kein Turtle-Befehl: 'VW "_s + QString(18, u'ä') + u"…'.\n"_s << 1;
     QTest::newRow("a million steps forward")
         << u"yes \"VW 1\" | head -n 1000000 | \"$0\" --svg - | tail -c 7"_s
         << u"Warnung: Das Protokoll bringt die Schildkröte nicht an ihren Anfang zurück.\n"_s << 0;
