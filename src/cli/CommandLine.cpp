@@ -68,6 +68,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     if (commandLine.action == Action::WriteProtocol) {
         commandLine.takeValues(values);
+    } else if (commandLine.action == Action::ShowVersion && !values.isEmpty()) {
+        throw EUsageError(Msg::VersionWithValues, {values.first()});
     }
     return commandLine;
 }

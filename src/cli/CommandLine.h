@@ -23,8 +23,8 @@ public:
     };
 
     // Raises EUsageError for an unknown option, a separator that is not one character or
-    // one that could be mistaken in a protocol,
-    // a wrong number of values, or a depth that is no 32-bit integer.
+    // that could be mistaken in a protocol, a bad duration, --animate without --svg,
+    // --version with a value, a wrong number of values, or a depth that is no 32-bit integer.
     static CommandLine parse(const QStringList &arguments);
 
     Action action = Action::WriteProtocol;

@@ -81,10 +81,10 @@ QByteArray expectedProtocol(int depth, long double length, long double factor)
 
 const QString kWorkedExample = workedExample().join(u'\n') + u'\n';
 
-const QString kUsage =
-    u"Aufruf: baumprotokoll-cli [--decimal-separator ZEICHEN] [--svg [--animate SEKUNDEN]] TIEFE "
-    u"STARTLÄNGE FAKTOR\n"
-    u"        baumprotokoll-cli [--decimal-separator ZEICHEN] --svg [--animate SEKUNDEN] -\n"_s;
+const QString kUsage = u"Aufruf: baumprotokoll-cli [--decimal-separator ZEICHEN]\n"
+                       u"            [--svg [--animate SEKUNDEN]] TIEFE STARTLÄNGE FAKTOR\n"
+                       u"        baumprotokoll-cli [--decimal-separator ZEICHEN]\n"
+                       u"            --svg [--animate SEKUNDEN] -\n"_s;
 
 } // namespace
 
@@ -205,6 +205,9 @@ void CliTest::refusesWrongCalls_data()
                                        << u"Die Option '--decimal-separator' braucht einen Wert"_s;
     QTest::newRow("unreadable depth")
         << QStringList{"7 ", "30", "1"} << u"'7 ' ist keine gültige Tiefe"_s;
+    QTest::newRow("version with a value")
+        << QStringList{"--version", "extra"}
+        << u"--version braucht keinen Wert: 'extra' ist zu viel"_s;
     QTest::newRow("depth beyond 32 bits")
         << QStringList{"2147483648", "30", "1"} << u"'2147483648' ist keine gültige Tiefe"_s;
 }
@@ -245,6 +248,9 @@ void CliTest::showsHelp()
     const Run run = runLimited(u":"_s, option);
     QVERIFY(run.out.startsWith(kUsage + u"\nSchreibt das Turtle-Protokoll"_s));
     QVERIFY(run.out.contains(u"-h, --help"_s));
+    for (const QString &line : run.out.split(u'\n')) {
+        QVERIFY2(line.size() <= 80, qPrintable(line)); // a terminal's width
+    }
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
 }
