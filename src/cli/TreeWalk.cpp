@@ -36,11 +36,11 @@ void TreeWalk::walk(Turtle &turtle, std::int32_t depth, std::size_t level)
     const long double trunk = distance(level);
     turtle.move(trunk);
     if (depth > 1) {
-        turtle.turnWhole(45);
+        turtle.turnWhole(runtime::TreeLevels::kFirstTurn);
         walk(turtle, depth - 1, level + 1);
-        turtle.turnWhole(-90);
+        turtle.turnWhole(runtime::TreeLevels::kSecondTurn);
         walk(turtle, depth - 1, level + 1);
-        turtle.turnWhole(45);
+        turtle.turnWhole(runtime::TreeLevels::kThirdTurn);
     }
     turtle.move(-trunk);
 }

@@ -4,15 +4,23 @@
 
 #include "runtime/FloatEnvironment.h"
 
+#include <cstdlib>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace runtime {
 
 namespace {
 
-// The turtle's turns: left and right.
-const ProtocolLine kTurnLeft(u"DL 45"_s);
-const ProtocolLine kTurnRight(u"DR 90"_s);
+// A turn by `degrees` to the left as a protocol line: "DL a", or "DR a" to the right.
+ProtocolLine turnLine(int degrees)
+{
+    return ProtocolLine((degrees < 0 ? u"DR "_s : u"DL "_s) + QString::number(std::abs(degrees)));
+}
+
+const ProtocolLine kFirstTurn = turnLine(TreeLevels::kFirstTurn);
+const ProtocolLine kSecondTurn = turnLine(TreeLevels::kSecondTurn);
+const ProtocolLine kThirdTurn = turnLine(TreeLevels::kThirdTurn);
 
 } // namespace
 
@@ -47,15 +55,15 @@ void ProtocolWriter::writeTree(std::int32_t depth, std::size_t level)
     const TreeLevels::Level &trunk = levels_->at(level);
     sink_.add(trunk.forward);
     if (depth > 1) {
-        sink_.add(kTurnLeft);
+        sink_.add(kFirstTurn);
         const std::uint64_t subtreeStart = sink_.mark();
         writeTree(depth - 1, level + 1);
         const std::uint64_t subtreeEnd = sink_.mark();
-        sink_.add(kTurnRight);
+        sink_.add(kSecondTurn);
         if (!sink_.repeat(subtreeStart, subtreeEnd)) {
             writeTree(depth - 1, level + 1);
         }
-        sink_.add(kTurnLeft);
+        sink_.add(kThirdTurn);
     }
     sink_.add(trunk.backward);
 }

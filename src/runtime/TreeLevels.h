@@ -13,9 +13,20 @@ namespace runtime {
 // same trunk: the products that lead there are formed from the same numbers in the same
 // order. So a level's length and its lines are formed once, when it is first asked for,
 // and reused.
+// A tree is its trunk forward, then the first turn, the left subtree, the second turn, the
+// right subtree, the third turn, and the trunk backward; the subtrees are trees one level
+// down. Everything that follows a tree (the protocol writer, the drawing) takes the turns
+// from here, so that they all describe the same tree.
 class TreeLevels
 {
 public:
+    // The turns in degrees to the left (a negative one turns right). They add up to 0, so a
+    // tree leaves the turtle where and as it found it.
+    static constexpr int kFirstTurn = 45;
+    static constexpr int kSecondTurn = -90;
+    static constexpr int kThirdTurn = 45;
+    static_assert(kFirstTurn + kSecondTurn + kThirdTurn == 0);
+
     struct Level
     {
         long double length;
