@@ -72,7 +72,7 @@ std::string point(Place place)
 void endPath()
 {
     if (!path.empty()) {
-        std::printf("<path d=\"%s\" vector-effect=\"non-scaling-stroke\"/>\n", path.c_str());
+        std::printf("<path d=\"%s\"/>\n", path.c_str());
         path.clear();
     }
 }
@@ -150,12 +150,15 @@ int main(int argc, char *argv[])
     const long double size = std::max({high.x - low.x, high.y - low.y, 1.0L});
     decimals = std::max(0, 9 - static_cast<int>(std::floor(std::log10(size))));
     const long double margin = 0.02L * size;
+    std::string strokeWidth; // 1.5 of the 800 pixels that the view box is shown at
+    append(strokeWidth, 1.5L * (std::max(high.x - low.x, high.y - low.y) + 2 * margin) / 800);
     std::printf("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                 "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"%s %s\" width=\"800\" "
-                "height=\"800\">\n<g fill=\"none\" stroke=\"black\" stroke-width=\"1.5\" "
+                "height=\"800\">\n<g fill=\"none\" stroke=\"black\" stroke-width=\"%s\" "
                 "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n",
                 point({low.x - margin, low.y - margin}).c_str(),
-                point({high.x - low.x + 2 * margin, high.y - low.y + 2 * margin}).c_str());
+                point({high.x - low.x + 2 * margin, high.y - low.y + 2 * margin}).c_str(),
+                strokeWidth.c_str());
     walk<true>(depthOf, 0, {0, 0}, 0);
     endPath();
     std::printf("</g>\n</svg>\n");
