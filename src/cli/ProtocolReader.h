@@ -14,7 +14,7 @@
 // Lines end with LF or CR LF. Memory stays bounded whatever comes: a line longer than any
 // protocol line is refused as soon as it is too long.
 // Why it is not a plain getline loop: reading back a protocol is held to 3 times what
-// `wc -l` takes on it (`make bench`, svg-bench; measured 2.5-2.6x at depth 22, 25 million
+// `wc -l` takes on it (`make bench`, svg-bench; measured 2.6-2.9x at depth 22, 15 million
 // lines). A number conversion per line alone costs more than that, so a line's command is
 // formed once and found again by the line's bytes, and a short line's end is found in one
 // word of the buffer.
