@@ -65,7 +65,7 @@ void StdoutSink::writeOut(std::size_t size)
             continue;
         }
         if (result <= 0) {
-            cutToWholeLines(done);
+            written_ += done - cutToWholeLines(done);
             buffer_.clear();
             throw runtime::Exception(cli::messageText(cli::Msg::WriteFailed));
         }
@@ -75,19 +75,36 @@ void StdoutSink::writeOut(std::size_t size)
     buffer_.erase(0, size);
 }
 
-void StdoutSink::cutToWholeLines(std::size_t done) const
+void StdoutSink::retractAll()
+{
+    buffer_.clear();
+    if (takeBack(written_)) {
+        written_ = 0;
+    }
+}
+
+std::size_t StdoutSink::cutToWholeLines(std::size_t done) const
 {
     const std::size_t lastEnd = buffer_.rfind('\n', done == 0 ? 0 : done - 1);
     const std::size_t started =
         lastEnd == std::string::npos || lastEnd >= done ? done : done - (lastEnd + 1);
+    return takeBack(started) ? started : 0;
+}
+
+bool StdoutSink::takeBack(std::uint64_t bytes) const
+{
     struct stat status;
-    if (started == 0 || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
-        return;
+    if (bytes == 0 || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
     }
     const off_t end = ::lseek(descriptor_, 0, SEEK_CUR);
-    if (end >= static_cast<off_t>(started)) {
-        // Nothing better can be done when even this fails: the error is told in any case.
-        [[maybe_unused]] const int cut =
-            ::ftruncate(descriptor_, end - static_cast<off_t>(started));
+    if (end != status.st_size || static_cast<std::uint64_t>(end) < bytes) {
+        return false;
     }
+    const off_t kept = end - static_cast<off_t>(bytes);
+    if (::ftruncate(descriptor_, kept) != 0) {
+        return false;
+    }
+    ::lseek(descriptor_, kept, SEEK_SET);
+    return true;
 }

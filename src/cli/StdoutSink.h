@@ -24,8 +24,9 @@ public:
 
     // Writes out what the buffer holds; raises runtime::Exception when the system refuses.
     void flush();
-    // Drops what the buffer holds without writing it: what an error left incomplete.
-    void discard() { buffer_.clear(); }
+    // Drops what the buffer holds and takes back from a regular file all this sink wrote to
+    // it: what an error left of a picture, which is whole or nothing.
+    void retractAll();
 
 private:
     static constexpr std::size_t kBufferSize = 1 << 20;
@@ -34,8 +35,14 @@ private:
     // Writes out the first `size` bytes of the buffer, however many calls the system needs.
     void writeOut(std::size_t size);
     // After `done` bytes of the buffer went out and the system refused more: a regular file
-    // loses the start of a line that those bytes end with.
-    void cutToWholeLines(std::size_t done) const;
+    // loses the start of a line that those bytes end with. Returns the bytes taken back.
+    std::size_t cutToWholeLines(std::size_t done) const;
+    // Takes the last `bytes` this sink wrote back out of a regular file, but only where they
+    // are still the file's end: what others appended since, or what stood behind them in a
+    // file opened for reading and writing, is never cut. The file's position moves to the new
+    // end, so that what follows on the same file (a message sent there by 2>&1) comes right
+    // after what stays. False when nothing was taken back.
+    bool takeBack(std::uint64_t bytes) const;
 
     int descriptor_;
     std::string buffer_;

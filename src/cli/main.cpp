@@ -17,11 +17,8 @@
 
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <functional>
 #include <new>
-#include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -135,30 +132,12 @@ Numbers readNumbers(const CommandLine &commandLine, char32_t separator)
             runtime::textToFloat(commandLine.factor, separator)};
 }
 
-// Where the next byte written to `descriptor` goes when it is a regular file (its end when
-// it appends), or nothing.
-std::optional<off_t> fileEnd(int descriptor)
-{
-    struct stat status
-    {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
-    }
-    const int flags = ::fcntl(descriptor, F_GETFL);
-    if (flags >= 0 && (flags & O_APPEND) != 0) {
-        return status.st_size;
-    }
-    const off_t offset = ::lseek(descriptor, 0, SEEK_CUR);
-    return offset >= 0 ? std::optional<off_t>(offset) : std::nullopt;
-}
-
 // The picture is written only once the protocol could be drawn, so an error in the protocol
 // never leaves a broken picture. Standard output gets a whole picture or nothing: after a
-// later error (a failing write) the buffer is dropped and a regular file is cut back to
-// where the picture began; a pipe keeps what it was given.
+// later error (a failing write) the buffer is dropped and what went into a regular file is
+// taken back; a pipe keeps what it was given.
 void draw(StdoutSink &output, const CommandLine &commandLine, char32_t separator)
 {
-    const std::optional<off_t> start = fileEnd(STDOUT_FILENO);
     TurtleDrawing drawing(output, commandLine.animationSeconds);
     try {
         if (commandLine.readsInput) {
@@ -169,11 +148,7 @@ void draw(StdoutSink &output, const CommandLine &commandLine, char32_t separator
         }
         output.flush();
     } catch (...) {
-        output.discard();
-        if (start) {
-            // Nothing better can be done when even this fails: the error is told in any case.
-            [[maybe_unused]] const int cut = ::ftruncate(STDOUT_FILENO, *start);
-        }
+        output.retractAll();
         throw;
     }
     if (!drawing.isBackAtStart()) {

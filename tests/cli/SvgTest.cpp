@@ -223,7 +223,10 @@ Screenshot screenshot(const QString &picture)
     if (image.isNull()) {
         const QStringList said =
             QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-        return {{}, said.isEmpty() ? u"no word"_s : said.last().trimmed()};
+        // The line that names the sandbox tells why, wherever it stands; else the last word.
+        const QStringList aboutSandbox = said.filter(u"sandbox"_s, Qt::CaseInsensitive);
+        const QStringList &told = aboutSandbox.isEmpty() ? said : aboutSandbox;
+        return {{}, told.isEmpty() ? u"no word"_s : told.last().trimmed()};
     }
     return {image.convertToFormat(QImage::Format_Grayscale8), {}};
 }
@@ -272,6 +275,7 @@ private slots:
     void readsInputInBoundedMemory_data();
     void readsInputInBoundedMemory();
     void leavesNoTemporaryFile();
+    void leavesAWholePictureOrNothing_data();
     void leavesAWholePictureOrNothing();
     void rendersInRsvg_data();
     void rendersInRsvg();
@@ -467,23 +471,48 @@ void SvgTest::leavesNoTemporaryFile()
 
 // A file that can take no more after part of the picture is cut back to where the picture
 // began: to nothing, or to what it held before when the picture was appended.
+void SvgTest::leavesAWholePictureOrNothing_data()
+{
+    QTest::addColumn<QString>("command"); // FILE stands for the picture's file
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("err");
+
+    const QString full = u"trap \"\" XFSZ; ulimit -f 20; \"$0\" --svg 14 30 0.9 "_s;
+    const QString writeFailed = u"Die Ausgabe kann nicht geschrieben werden.\n"_s;
+    QTest::newRow("file full") << full + u"> FILE"_s << QByteArray() << QByteArray() << writeFailed;
+    QTest::newRow("file full, appending")
+        << full + u">> FILE"_s << QByteArray("kept\n") << QByteArray("kept\n") << writeFailed;
+    // The message follows on the same file right where the picture was taken back.
+    QTest::newRow("file full, message on the same file")
+        << full + u"> FILE 2>&1"_s << QByteArray() << writeFailed.toUtf8() << QString();
+    // An error before the picture's first byte takes nothing from a file the tool never wrote.
+    QTest::newRow("bad line, file opened for reading and writing")
+        << u"echo bad | \"$0\" --svg - 1<> FILE"_s << QByteArray("one\ntwo\nthree\n")
+        << QByteArray("one\ntwo\nthree\n") << u"Zeile 1 ist kein Turtle-Befehl: 'bad'.\n"_s;
+    QTest::newRow("bad line, appending")
+        << u"echo bad | \"$0\" --svg - >> FILE"_s << QByteArray("kept\n") << QByteArray("kept\n")
+        << u"Zeile 1 ist kein Turtle-Befehl: 'bad'.\n"_s;
+}
+
 void SvgTest::leavesAWholePictureOrNothing()
 {
+    QFETCH(QString, command);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, err);
+
     QTemporaryDir files;
     const QString picture = files.filePath(u"tree.svg"_s);
-    const QString full = u"(trap \"\" XFSZ; ulimit -f 20; \"$0\" --svg 14 30 0.9 "_s;
-    for (const auto &[redirection, kept] :
-         {std::pair{u">"_s, QByteArray()}, std::pair{u">>"_s, QByteArray("kept\n")}}) {
-        QFile file(picture);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(kept);
-        file.close();
-        const Run run = runShell(full + redirection + u" "_s + picture + u")"_s);
-        QCOMPARE(run.err, u"Die Ausgabe kann nicht geschrieben werden.\n"_s);
-        QCOMPARE(run.exitCode, 1);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), kept);
-    }
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(before);
+    file.close();
+    const Run run = runShell(u"("_s + QString(command).replace(u"FILE"_s, picture) + u")"_s);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), after);
 }
 
 void SvgTest::rendersInRsvg_data()
@@ -639,11 +668,11 @@ void SvgTest::animatesInProtocolOrder()
     QCOMPARE(readBack.exitCode, 0);
 
     const Screenshot first = screenshot(still);
-    if (first.image.isNull() && ::geteuid() != 0) {
-        // Chromium's sandbox needs user namespaces, which a chroot or container may refuse.
-        const QString reason =
-            u"Chromium wrote no screenshot, its sandbox may be unavailable here: "_s +
-            first.failure;
+    if (first.image.isNull() && ::geteuid() != 0 &&
+        first.failure.contains(u"sandbox"_s, Qt::CaseInsensitive)) {
+        // Chromium's sandbox needs user namespaces, which a chroot or container may refuse;
+        // any other failure of the browser fails the test.
+        const QString reason = u"Chromium cannot start its sandbox here: "_s + first.failure;
         QSKIP(qPrintable(reason));
     }
     QVERIFY2(!first.image.isNull(), qPrintable(first.failure));
