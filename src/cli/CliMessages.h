@@ -2,13 +2,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CliMessageIds.h"
-
 #include <QString>
 #include <QStringList>
 
-// The command-line tool's own texts, from its messages.txt.
+// The command-line tool's own texts.
 namespace cli {
+
+enum class Msg
+{
+    Usage,
+    Help,
+    Version,
+    ArgumentCount,
+    UnknownOption,
+    MissingOptionValue,
+    BadSeparator,
+    BadDepth,
+    WriteFailed,
+    BadDuration,
+    AnimateWithoutSvg,
+    VersionWithValues,
+    SeparatorNotAllowed,
+    BadArgumentEncoding,
+};
 
 QString messageText(Msg id);
 

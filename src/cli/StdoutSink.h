@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drawing/ByteSink.h"
+
 #include "runtime/LineSink.h"
 
 #include <string>
@@ -11,7 +13,7 @@
 // is repeated by copying its bytes. The system gets whole lines only: a reader of a pipe
 // never sees half a line, and when a file can take no more it is cut back to its last whole
 // line before the error is told.
-class StdoutSink : public runtime::LineSink
+class StdoutSink : public runtime::LineSink, public ByteSink
 {
 public:
     explicit StdoutSink(int descriptor);
@@ -20,7 +22,7 @@ public:
     std::uint64_t mark() const override { return written_ + buffer_.size(); }
     bool repeat(std::uint64_t from, std::uint64_t to) override;
 
-    void write(QByteArrayView bytes);
+    void write(QByteArrayView bytes) override;
 
     // Writes out what the buffer holds; raises runtime::Exception when the system refuses.
     void flush();

@@ -7,7 +7,9 @@
 #include "CommandLine.h"
 #include "EUsageError.h"
 #include "StdoutSink.h"
-#include "TurtleDrawing.h"
+
+#include "drawing/DrawingMessages.h"
+#include "drawing/TurtleDrawing.h"
 
 #include "runtime/DecimalSeparator.h"
 #include "runtime/DecimalText.h"
@@ -152,7 +154,7 @@ void draw(StdoutSink &output, const CommandLine &commandLine, char32_t separator
         throw;
     }
     if (!drawing.isBackAtStart()) {
-        print(stderr, cli::messageText(Msg::NotBackAtStart) + u'.');
+        print(stderr, drawing::messageText(drawing::Msg::NotBackAtStart) + u'.');
     }
 }
 

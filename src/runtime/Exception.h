@@ -18,7 +18,7 @@ class Exception : public std::exception
 {
 public:
     explicit Exception(Msg id, const QStringList &arguments = {});
-    // A message already formatted from another layer's message table.
+    // A message already formatted from another layer's messages.
     explicit Exception(const QString &message);
 
     const QString &message() const noexcept { return message_; }

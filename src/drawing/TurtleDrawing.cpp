@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TurtleDrawing.h"
 
-#include "CliMessages.h"
 #include "DrawingBounds.h"
+#include "DrawingMessages.h"
 #include "ProtocolReader.h"
 #include "SegmentFile.h"
 #include "SvgAnimation.h"
@@ -34,8 +34,8 @@ void TurtleDrawing::drawTree(std::int32_t depth, long double length, long double
 {
     if (animationSeconds_ &&
         runtime::ProtocolWriter::lineCount(depth) > SvgAnimation::kLongestProtocol) {
-        throw runtime::Exception(cli::formatMessage(
-            cli::Msg::AnimationTooLong, {QString::number(SvgAnimation::kLongestProtocol)}));
+        throw runtime::Exception(drawing::formatMessage(
+            drawing::Msg::AnimationTooLong, {QString::number(SvgAnimation::kLongestProtocol)}));
     }
     TreeWalk walk(depth, length, factor, separator);
     DrawingBounds bounds;

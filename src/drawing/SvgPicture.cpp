@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SvgPicture.h"
 
-#include "StdoutSink.h"
+#include "ByteSink.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr std::size_t kPathSize = 1 << 19;
 
 } // namespace
 
-SvgPicture::SvgPicture(StdoutSink &output, const DrawingBounds &bounds)
+SvgPicture::SvgPicture(ByteSink &output, const DrawingBounds &bounds)
     : output_(output), canvas_(bounds)
 {
     std::string group = canvas_.opening() + "<g fill=\"none\" stroke=\"black\" stroke-width=\"";

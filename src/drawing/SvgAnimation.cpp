@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SvgAnimation.h"
 
-#include "StdoutSink.h"
+#include "ByteSink.h"
 
 #include <charconv>
 #include <cmath>
@@ -35,7 +35,7 @@ std::string seconds(double value)
 
 } // namespace
 
-SvgAnimation::SvgAnimation(StdoutSink &output, const DrawingBounds &bounds, double seconds)
+SvgAnimation::SvgAnimation(ByteSink &output, const DrawingBounds &bounds, double seconds)
     : output_(output), canvas_(bounds), seconds_(seconds)
 {
     path_ = "M0 0";

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SegmentFile.h"
 
-#include "CliMessages.h"
+#include "DrawingMessages.h"
 
 #include "runtime/Exception.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 [[noreturn]] void fail()
 {
-    throw runtime::Exception(cli::messageText(cli::Msg::TempFileFailed));
+    throw runtime::Exception(drawing::messageText(drawing::Msg::TempFileFailed));
 }
 
 // Above the standard descriptors, so that a closed standard input or output never becomes

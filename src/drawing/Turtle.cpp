@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Turtle.h"
 
-#include "CliMessages.h"
+#include "DrawingMessages.h"
 
 #include "runtime/Exception.h"
 
@@ -13,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 
 void Turtle::tooLarge()
 {
-    throw runtime::Exception(cli::formatMessage(cli::Msg::DrawingTooLarge, {u"1E18"_s}));
+    throw runtime::Exception(drawing::formatMessage(drawing::Msg::DrawingTooLarge, {u"1E18"_s}));
 }
 
 void Turtle::moveBy(long double distance)

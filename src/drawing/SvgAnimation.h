@@ -7,7 +7,7 @@
 
 #include <string>
 
-class StdoutSink;
+class ByteSink;
 
 // The turtle's way drawn as it walks it, for a browser: one continuous path of every move in
 // protocol order, walks back included, revealed at an even pace by a dash that grows over
@@ -23,14 +23,14 @@ public:
     // megabyte, which a browser draws smoothly, and a tree of depth 12 fits.
     static constexpr int kLongestProtocol = 20000;
 
-    SvgAnimation(StdoutSink &output, const DrawingBounds &bounds, double seconds);
+    SvgAnimation(ByteSink &output, const DrawingBounds &bounds, double seconds);
 
     void moved(const Point &from, const Point &to, bool walksBack) override;
     // Writes the picture.
     void finish();
 
 private:
-    StdoutSink &output_;
+    ByteSink &output_;
     SvgCanvas canvas_;
     double seconds_;
     std::string path_;

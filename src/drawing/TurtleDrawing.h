@@ -6,7 +6,7 @@
 #include <optional>
 
 class DrawingBounds;
-class StdoutSink;
+class ByteSink;
 
 // What a turtle draws when it follows a protocol, as an SVG picture, made in two passes in
 // bounded memory: the first finds the bounds the picture starts with and every error, the
@@ -18,7 +18,7 @@ class TurtleDrawing
 public:
     // With `animationSeconds`, the picture draws itself in protocol order over that time
     // (SvgAnimation); a protocol too long for that is refused before anything is drawn.
-    explicit TurtleDrawing(StdoutSink &output, std::optional<double> animationSeconds = {})
+    explicit TurtleDrawing(ByteSink &output, std::optional<double> animationSeconds = {})
         : output_(output), animationSeconds_(animationSeconds)
     {}
 
@@ -34,7 +34,7 @@ public:
 private:
     template <typename Pass> void drawSecondPass(const DrawingBounds &bounds, const Pass &pass);
 
-    StdoutSink &output_;
+    ByteSink &output_;
     std::optional<double> animationSeconds_;
     bool backAtStart_ = true;
 };

@@ -7,7 +7,7 @@
 
 #include <string>
 
-class StdoutSink;
+class ByteSink;
 
 // The still picture of the turtle's way, written as the moves arrive: each line once (a
 // walk back is not drawn again), a line shorter than the picture's resolution not at all,
@@ -15,7 +15,7 @@ class StdoutSink;
 class SvgPicture : public MoveSink
 {
 public:
-    SvgPicture(StdoutSink &output, const DrawingBounds &bounds);
+    SvgPicture(ByteSink &output, const DrawingBounds &bounds);
 
     void moved(const Point &from, const Point &to, bool walksBack) override;
     // Ends the picture.
@@ -24,7 +24,7 @@ public:
 private:
     void endPath();
 
-    StdoutSink &output_;
+    ByteSink &output_;
     SvgCanvas canvas_;
     std::string path_;    // the data of the path being written
     Point end_;           // where the path ends

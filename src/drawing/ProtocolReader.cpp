@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProtocolReader.h"
 
-#include "CliMessages.h"
+#include "DrawingMessages.h"
 
 #include "runtime/DecimalText.h"
 #include "runtime/Exception.h"
@@ -47,7 +47,7 @@ ProtocolReader::ProtocolReader(int descriptor, char32_t separator, std::uint64_t
       buffer_(kBufferSize + kKeySize)
 {
     if (::fcntl(descriptor_, F_GETFL) < 0) {
-        throw runtime::Exception(cli::messageText(cli::Msg::ReadFailed)); // no input at all
+        throw runtime::Exception(drawing::messageText(drawing::Msg::ReadFailed)); // no input at all
     }
     // A pipe as large as the buffer wakes the reader and the writer up less often; where the
     // system does not allow it, the pipe stays as it is.
@@ -135,7 +135,7 @@ bool ProtocolReader::fill()
             continue;
         }
         if (got < 0) {
-            throw runtime::Exception(cli::messageText(cli::Msg::ReadFailed));
+            throw runtime::Exception(drawing::messageText(drawing::Msg::ReadFailed));
         }
         begin_ = 0;
         end_ = static_cast<std::size_t>(got);
@@ -251,11 +251,11 @@ void ProtocolReader::refuse(std::string_view line, std::uint64_t number)
         text += u'…';
     }
     throw runtime::Exception(
-        cli::formatMessage(cli::Msg::NotACommand, {QString::number(number), text}));
+        drawing::formatMessage(drawing::Msg::NotACommand, {QString::number(number), text}));
 }
 
 void ProtocolReader::refuseLength() const
 {
-    throw runtime::Exception(
-        cli::formatMessage(cli::Msg::AnimationTooLong, {QString::number(longestProtocol_)}));
+    throw runtime::Exception(drawing::formatMessage(drawing::Msg::AnimationTooLong,
+                                                    {QString::number(longestProtocol_)}));
 }
