@@ -3,16 +3,15 @@
 #include "ProtocolReader.h"
 
 #include "DrawingMessages.h"
+#include "TurtleCommand.h"
 
-#include "runtime/DecimalText.h"
 #include "runtime/Exception.h"
-#include "runtime/VisibleText.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,8 +23,6 @@ constexpr std::size_t kBufferSize = 1 << 20;
 constexpr std::size_t kLongestLineBytes = 4 * ProtocolReader::kLongestLine;
 // Lines up to this size are told apart by their bytes in two words.
 constexpr std::size_t kKeySize = 16;
-// A refused line is quoted up to this many bytes.
-constexpr std::size_t kQuotedBytes = 40;
 // Spreads the first word of a line over the table of known lines (Fibonacci hashing).
 constexpr std::uint64_t kKeyMultiplier = 0x9E3779B97F4A7C15ULL;
 
@@ -53,6 +50,12 @@ ProtocolReader::ProtocolReader(int descriptor, char32_t separator, std::uint64_t
     // system does not allow it, the pipe stays as it is.
     ::fcntl(descriptor_, F_SETPIPE_SZ, static_cast<int>(kBufferSize));
 }
+
+ProtocolReader::ProtocolReader(QByteArrayView text, char32_t separator,
+                               std::uint64_t longestProtocol)
+    : descriptor_(-1), text_(text), separator_(separator), longestProtocol_(longestProtocol),
+      buffer_(kBufferSize + kKeySize)
+{}
 
 void ProtocolReader::lead(Turtle &turtle)
 {
@@ -129,6 +132,13 @@ const ProtocolReader::Command &ProtocolReader::lookUp(const std::array<std::uint
 
 bool ProtocolReader::fill()
 {
+    if (descriptor_ < 0) {
+        end_ = std::min(kBufferSize, static_cast<std::size_t>(text_.size()));
+        std::memcpy(buffer_.data(), text_.data(), end_);
+        text_ = text_.sliced(static_cast<qsizetype>(end_));
+        begin_ = 0;
+        return end_ > 0;
+    }
     for (;;) {
         const ssize_t got = ::read(descriptor_, buffer_.data(), kBufferSize);
         if (got < 0 && errno == EINTR) {
@@ -200,58 +210,25 @@ ProtocolReader::Command ProtocolReader::turning(long double degrees)
 {
     Command command;
     command.turn = degrees;
-    command.wholeTurn = std::fabs(degrees) <= kWholeTurns && std::trunc(degrees) == degrees;
+    command.wholeTurn = Turtle::isWholeTurn(degrees);
     command.wholeDegrees = command.wholeTurn ? static_cast<std::int32_t>(degrees) : 0;
     return command;
 }
 
-// "VW x" moves forward by x, "RW x" backward; "DL a" turns left by a degrees, "DR a" right.
 ProtocolReader::Command ProtocolReader::read(std::string_view line) const
 {
-    if (!runtime::isValidUtf8(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())))) {
+    const std::optional<TurtleCommand> command = TurtleCommand::read(line, separator_);
+    if (!command) {
         refuse(line, lineNumber_);
     }
-    const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    const std::optional<long double> amount =
-        text.size() > 3 ? runtime::tryTextToFloat(QStringView(text).sliced(3), separator_)
-                        : std::nullopt;
-    if (amount && std::isfinite(*amount)) {
-        const QStringView command = QStringView(text).first(3);
-        if (command == u"VW ") {
-            return moving(*amount);
-        }
-        if (command == u"RW ") {
-            return moving(-*amount);
-        }
-        if (command == u"DL ") {
-            return turning(*amount);
-        }
-        if (command == u"DR ") {
-            return turning(-*amount);
-        }
-    }
-    refuse(line, lineNumber_);
+    const bool moves = command->kind == TurtleCommand::Kind::Forward ||
+                       command->kind == TurtleCommand::Kind::Backward;
+    return moves ? moving(command->distance()) : turning(command->degrees());
 }
 
-// The line is quoted whole when short, else its beginning up to a character's end and
-// "…", so that the message keeps its closing quote; invalid bytes are shown as escapes.
 void ProtocolReader::refuse(std::string_view line, std::uint64_t number)
 {
-    std::string_view quoted = line;
-    if (line.size() > kQuotedBytes) {
-        std::size_t end = kQuotedBytes;
-        while (end > kQuotedBytes - 3 && isContinuationByte(line[end])) {
-            --end;
-        }
-        quoted = line.substr(0, end);
-    }
-    QString text =
-        runtime::visibleText(QByteArrayView(quoted.data(), static_cast<qsizetype>(quoted.size())));
-    if (quoted.size() < line.size()) {
-        text += u'…';
-    }
-    throw runtime::Exception(
-        drawing::formatMessage(drawing::Msg::NotACommand, {QString::number(number), text}));
+    throw runtime::Exception(TurtleCommand::refusal(line, number));
 }
 
 void ProtocolReader::refuseLength() const

@@ -4,20 +4,21 @@
 
 #include "Turtle.h"
 
+#include <QByteArrayView>
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Reads a protocol from a file descriptor once, line by line, and leads a turtle along it.
-// Lines end with LF or CR LF. Memory stays bounded whatever comes: a line longer than any
-// protocol line is refused as soon as it is too long.
-// Why it is not a plain getline loop: reading back a protocol is held to 3 times what
-// `wc -l` takes on it (`make bench`, svg-bench; measured 2.6-2.9x at depth 22, 15 million
-// lines). A number conversion per line alone costs more than that, so a line's command is
-// formed once and found again by the line's bytes, and a short line's end is found in one
-// word of the buffer.
+// Reads a protocol from a file descriptor or a text in memory once, line by line, and leads a
+// turtle along it. Lines end with LF or CR LF. Memory stays bounded whatever comes: a line longer
+// than any protocol line is refused as soon as it is too long. Why it is not a plain getline loop:
+// reading back a protocol is held to 3 times what `wc -l` takes on it (`make bench`, svg-bench;
+// measured 2.6-2.9x at depth 22, 15 million lines). A number conversion per line alone costs more
+// than that, so a line's command is formed once and found again by the line's bytes, and a short
+// line's end is found in one word of the buffer.
 class ProtocolReader
 {
 public:
@@ -27,6 +28,9 @@ public:
     // Raises runtime::Exception when `descriptor` is not open. A protocol of more than
     // `longestProtocol` lines is refused as soon as the line after them begins.
     ProtocolReader(int descriptor, char32_t separator, std::uint64_t longestProtocol = UINT64_MAX);
+    // Reads `text` (UTF-8), which must outlive the reader.
+    ProtocolReader(QByteArrayView text, char32_t separator,
+                   std::uint64_t longestProtocol = UINT64_MAX);
 
     // Raises runtime::Exception when the input cannot be read, or naming the line that is no
     // turtle command.
@@ -52,8 +56,6 @@ private:
     // `padded`: whether at least 16 bytes can be read from the line's start.
     void takeLine(Turtle &turtle, std::string_view line, bool padded);
     static void checkLength(std::string_view line, std::uint64_t number);
-    // Turns by whole degrees up to this are counted in integers, which is exact.
-    static constexpr long double kWholeTurns = 1 << 30;
 
     // A turn by 0 and a move by 0 change nothing: a command does both, which spares a branch
     // that the protocol's alternation of moves and turns would often mispredict.
@@ -82,7 +84,8 @@ private:
     }
     [[noreturn]] void refuseLength() const;
 
-    int descriptor_;
+    int descriptor_;      // -1 for a text in memory
+    QByteArrayView text_; // what is left of it
     char32_t separator_;
     std::uint64_t longestProtocol_;
     std::vector<char> buffer_; // what was read, and room for loading a short line's bytes whole

@@ -5,6 +5,7 @@
 #include "MoveSink.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -45,9 +46,29 @@ public:
         wholeHeading_ = heading >= 0 && heading < 360 ? heading : (heading % 360 + 360) % 360;
     }
 
+    // Whether turnWhole() takes `degrees`: a whole number up to 2^30, which counts exactly in
+    // integers.
+    static bool isWholeTurn(long double degrees)
+    {
+        return degrees >= -kWholeTurns && degrees <= kWholeTurns && std::trunc(degrees) == degrees;
+    }
+    // Turns as a protocol's reader does: in integers where the turn is whole.
+    void turnBy(long double degrees)
+    {
+        if (isWholeTurn(degrees)) {
+            turnWhole(static_cast<std::int32_t>(degrees));
+        } else {
+            turn(degrees);
+        }
+    }
+
     const Point &position() const { return position_; }
+    // Degrees counter-clockwise from straight up, in [0, 360).
+    long double heading() const { return whole_ ? wholeHeading_ : heading_; }
 
 private:
+    static constexpr long double kWholeTurns = 1 << 30;
+
     // Far deeper than any tree that can be drawn; beyond it the older half of the steps is
     // forgotten (their walks back are drawn once more), so any input has bounded memory.
     static constexpr std::size_t kWayOutDepth = std::size_t{1} << 15;
@@ -67,7 +88,6 @@ private:
     };
 
     void moveBy(long double distance);
-    long double heading() const { return whole_ ? wholeHeading_ : heading_; }
     bool walksBack(long double distance, long double heading) const
     {
         return !wayOut_.empty() && wayOut_.back().distance == -distance &&

@@ -51,8 +51,23 @@ void TurtleDrawing::drawTree(std::int32_t depth, long double length, long double
 
 void TurtleDrawing::drawInput(int descriptor, char32_t separator)
 {
-    ProtocolReader reader(descriptor, separator,
-                          animationSeconds_ ? SvgAnimation::kLongestProtocol : UINT64_MAX);
+    ProtocolReader reader(descriptor, separator, longestProtocol());
+    drawRead(reader);
+}
+
+void TurtleDrawing::drawText(QByteArrayView text, char32_t separator)
+{
+    ProtocolReader reader(text, separator, longestProtocol());
+    drawRead(reader);
+}
+
+std::uint64_t TurtleDrawing::longestProtocol() const
+{
+    return animationSeconds_ ? SvgAnimation::kLongestProtocol : UINT64_MAX;
+}
+
+void TurtleDrawing::drawRead(ProtocolReader &reader)
+{
     SegmentFile kept(animationSeconds_.has_value());
     DrawingBounds bounds(&kept);
     Turtle measuring(bounds);

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayView>
+
 #include <cstdint>
 #include <optional>
 
-class DrawingBounds;
 class ByteSink;
+class DrawingBounds;
+class ProtocolReader;
 
 // What a turtle draws when it follows a protocol, as an SVG picture, made in two passes in
 // bounded memory: the first finds the bounds the picture starts with and every error, the
@@ -27,12 +30,16 @@ public:
     // A protocol read from `descriptor`; the second pass reads back what the first kept on
     // disk.
     void drawInput(int descriptor, char32_t separator);
+    // The same for a protocol in memory (UTF-8).
+    void drawText(QByteArrayView text, char32_t separator);
 
     // Whether the protocol brought the turtle back to where it started.
     bool isBackAtStart() const { return backAtStart_; }
 
 private:
     template <typename Pass> void drawSecondPass(const DrawingBounds &bounds, const Pass &pass);
+    std::uint64_t longestProtocol() const;
+    void drawRead(ProtocolReader &reader);
 
     ByteSink &output_;
     std::optional<double> animationSeconds_;

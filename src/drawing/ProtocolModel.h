@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "DrawingBounds.h"
+#include "MoveSink.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+// A protocol read line by line as the drawing window shows it: for every line the turtle's
+// place and heading after it, the call of the recursion it belongs to (from a VW line to
+// its matching RW line) and the line it draws, if any. The turtle and the grammar are the
+// tool's, so the lines drawn are those of its picture. Built once per text; a line that is
+// no turtle command ends it.
+class ProtocolModel
+{
+public:
+    // A line drawn on the way out: walks back over it are not drawn again.
+    struct Segment
+    {
+        Point from;
+        Point to;
+        int line;
+    };
+    struct Line
+    {
+        Point position;          // after the line
+        long double heading = 0; // degrees counter-clockwise from straight up, after the line
+        int level = 0;           // the calls open on the line: 1 on the trunk's lines
+        int callFirst = 0;       // the VW line of the call the line belongs to
+        int callLast = 0;        // its matching RW line, or the last line when none matches
+        int segment = -1;        // the segment the line draws, or -1
+    };
+
+    ProtocolModel() = default;
+    // Reads the lines of `text`, which are separated by line feeds; a line feed at the end
+    // ends the last line and starts none.
+    ProtocolModel(QStringView text, char32_t separator);
+
+    // The lines that were read, up to the first that could not be.
+    const std::vector<Line> &lines() const { return lines_; }
+    const std::vector<Segment> &segments() const { return segments_; }
+    const DrawingBounds &bounds() const { return bounds_; }
+    // How many lines the text has, those that could not be read included.
+    int textLines() const { return textLines_; }
+    // Why the lines end before the text does; empty when they do not.
+    const QString &error() const { return error_; }
+
+    // How many segments the lines up to and including `line` draw.
+    int segmentsThrough(int line) const;
+
+private:
+    void read(QStringView text, char32_t separator);
+    void placeInCall(int line, bool opens, bool closes);
+    void closeOpenCalls();
+
+    std::vector<Line> lines_;
+    std::vector<Segment> segments_;
+    DrawingBounds bounds_;
+    int textLines_ = 0;
+    QString error_;
+    std::vector<int> openCalls_; // while reading: the VW lines of the calls not closed yet
+};

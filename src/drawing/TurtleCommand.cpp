@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TurtleCommand.h"
+
+#include "DrawingMessages.h"
+
+#include "runtime/DecimalText.h"
+#include "runtime/VisibleText.h"
+
+#include <cmath>
+
+namespace {
+
+// A refused line is quoted up to this many bytes.
+constexpr std::size_t kQuotedBytes = 40;
+
+bool isContinuationByte(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
+} // namespace
+
+std::optional<TurtleCommand> TurtleCommand::read(std::string_view line, char32_t separator)
+{
+    const QByteArrayView bytes(line.data(), static_cast<qsizetype>(line.size()));
+    if (!runtime::isValidUtf8(bytes)) {
+        return std::nullopt;
+    }
+    const QString text = QString::fromUtf8(bytes);
+    const std::optional<long double> amount =
+        text.size() > 3 ? runtime::tryTextToFloat(QStringView(text).sliced(3), separator)
+                        : std::nullopt;
+    if (!amount || !std::isfinite(*amount)) {
+        return std::nullopt;
+    }
+    const QStringView command = QStringView(text).first(3);
+    if (command == u"VW ") {
+        return TurtleCommand{Kind::Forward, *amount};
+    }
+    if (command == u"RW ") {
+        return TurtleCommand{Kind::Backward, *amount};
+    }
+    if (command == u"DL ") {
+        return TurtleCommand{Kind::Left, *amount};
+    }
+    if (command == u"DR ") {
+        return TurtleCommand{Kind::Right, *amount};
+    }
+    return std::nullopt;
+}
+
+long double TurtleCommand::distance() const
+{
+    switch (kind) {
+    case Kind::Forward:
+        return amount;
+    case Kind::Backward:
+        return -amount;
+    case Kind::Left:
+    case Kind::Right:
+        break;
+    }
+    return 0;
+}
+
+long double TurtleCommand::degrees() const
+{
+    switch (kind) {
+    case Kind::Left:
+        return amount;
+    case Kind::Right:
+        return -amount;
+    case Kind::Forward:
+    case Kind::Backward:
+        break;
+    }
+    return 0;
+}
+
+// The line is quoted whole when short, else its beginning up to a character's end and
+// "…", so that the message keeps its closing quote; invalid bytes are shown as escapes.
+QString TurtleCommand::refusal(std::string_view line, std::uint64_t number)
+{
+    std::string_view quoted = line;
+    if (line.size() > kQuotedBytes) {
+        std::size_t end = kQuotedBytes;
+        while (end > kQuotedBytes - 3 && isContinuationByte(line[end])) {
+            --end;
+        }
+        quoted = line.substr(0, end);
+    }
+    QString text =
+        runtime::visibleText(QByteArrayView(quoted.data(), static_cast<qsizetype>(quoted.size())));
+    if (quoted.size() < line.size()) {
+        text += u'…';
+    }
+    return drawing::formatMessage(drawing::Msg::NotACommand, {QString::number(number), text});
+}
