@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // baumprotokoll: the window that writes the turtle-graphics protocol of a recursive tree.
 
+#include "DrawingWindowOpener.h"
 #include "U_io.h"
 #include "WindowSystem.h"
 
@@ -37,5 +38,6 @@ int main(int /*argc*/, char *argv[])
         QApplication::setWindowIcon(QIcon(u":/MAINICON"_s));
         QGuiApplication::setDesktopFileName(u"de.baumprotokoll.Baumprotokoll"_s);
         application->createForm(Form1);
+        new DrawingWindowOpener(*Form1, *Form1->Memo1, application->decimalSeparator());
     });
 }

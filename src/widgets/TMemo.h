@@ -21,12 +21,16 @@ public:
     // Empties the text in one operation.
     void Clear();
 
+    // Adds `action` to the end of the context menu, below the editing actions.
+    void addContextAction(QAction *action) { contextActions_.append(action); }
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void showSelection(bool shown);
@@ -34,4 +38,5 @@ private:
     bool fits(QStringView text) const;
 
     TMemoStrings lines_;
+    QList<QAction *> contextActions_;
 };

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The texts of the drawing window and of saving.
+namespace app {
+
+enum class Msg
+{
+    DrawingTitle,
+    ShowDrawing,
+    SaveProtocol,
+    SavePicture,
+    First,
+    Previous,
+    Play,
+    Pause,
+    Next,
+    Last,
+    FirstTip,
+    PreviousTip,
+    PlayTip,
+    NextTip,
+    LastTip,
+    Speed,
+    SpeedUnit,
+    SpeedName,
+    ViewName,
+    Status,
+    StatusEmpty,
+    PictureFilters,
+    ProtocolFilter,
+    SaveFailed,
+};
+
+QString messageText(Msg id);
+
+// The text of `id` with its "%s" places filled in from `arguments`, in order.
+QString formatMessage(Msg id, const QStringList &arguments = {});
+
+} // namespace app

@@ -1,0 +1,339 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DrawingWindow.h"
+
+#include "ProtocolFiles.h"
+
+#include "widgets/TApplication.h"
+#include "widgets/TMemo.h"
+
+#include "drawing/ByteSink.h"
+#include "drawing/TurtleDrawing.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using app::Msg;
+
+namespace {
+
+constexpr QSize kDefaultSize(520, 600);
+constexpr QSize kMinimumSize(420, 360);
+// Between the main window and this one.
+constexpr int kGap = 8;
+// The PNG picture is as wide as the SVG picture is shown.
+constexpr int kPictureWidth = 800;
+
+// The bytes of a picture, gathered in memory: the text area's protocol is small.
+class BytesSink : public ByteSink
+{
+public:
+    void write(QByteArrayView bytes) override { bytes_.append(bytes); }
+    const QByteArray &bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+};
+
+// Beside `main` on its right where the screen has room, else on its left, and always inside
+// the screen's available area.
+QPoint besidePlace(const QRect &main, QSize size, const QRect &area)
+{
+    int x = main.right() + 1 + kGap;
+    if (x + size.width() > area.right() + 1) {
+        x = main.left() - kGap - size.width();
+    }
+    x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+    const int y =
+        std::clamp(main.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+} // namespace
+
+DrawingWindow::DrawingWindow(TMemo &memo, char32_t separator, ProtocolPlayer::Clock clock)
+    : memo_(memo), separator_(separator), player_(std::move(clock)), view_(new DrawingView),
+      status_(new QLabel)
+{
+    setWindowTitle(app::messageText(Msg::DrawingTitle));
+    // The main window alone decides when the program ends.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setMinimumSize(kMinimumSize);
+    resize(kDefaultSize);
+    buildControls();
+
+    reading_.setSingleShot(true);
+    reading_.setInterval(0);
+    connect(&reading_, &QTimer::timeout, this,
+            [this] { Application->dispatch([this] { readText(); }); });
+    connect(&memo_, &QPlainTextEdit::textChanged, this, &DrawingWindow::textChanged);
+    connect(&memo_, &QPlainTextEdit::cursorPositionChanged, this, &DrawingWindow::caretMoved);
+    connect(view_, &DrawingView::lineClicked, this, [this](int line) {
+        player_.stop();
+        moveCaretTo(line);
+    });
+    connect(&player_, &ProtocolPlayer::lineReached, this, &DrawingWindow::moveCaretTo);
+    connect(&player_, &ProtocolPlayer::playingChanged, this, [this](bool playing) {
+        playButton_->setText(app::messageText(playing ? Msg::Pause : Msg::Play));
+        playButton_->setAccessibleName(playButton_->text());
+    });
+}
+
+ProtocolPlayer::Clock DrawingWindow::steadyClock()
+{
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    return [clock] { return clock->elapsed(); };
+}
+
+QPushButton *DrawingWindow::addButton(QLayout *row, Msg caption, Msg tip,
+                                      void (DrawingWindow::*action)())
+{
+    auto *button = new QPushButton(app::messageText(caption));
+    button->setToolTip(app::messageText(tip));
+    button->setAccessibleName(button->text());
+    button->setAccessibleDescription(button->toolTip());
+    connect(button, &QPushButton::clicked, this,
+            [this, action] { Application->dispatch([this, action] { (this->*action)(); }); });
+    row->addWidget(button);
+    return button;
+}
+
+void DrawingWindow::buildControls()
+{
+    view_->setAccessibleName(app::messageText(Msg::ViewName));
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *steps = new QHBoxLayout;
+    addButton(steps, Msg::First, Msg::FirstTip, &DrawingWindow::toFirst);
+    addButton(steps, Msg::Previous, Msg::PreviousTip, &DrawingWindow::toPrevious);
+    playButton_ = addButton(steps, Msg::Play, Msg::PlayTip, &DrawingWindow::togglePlaying);
+    addButton(steps, Msg::Next, Msg::NextTip, &DrawingWindow::toNext);
+    addButton(steps, Msg::Last, Msg::LastTip, &DrawingWindow::toLast);
+
+    auto *files = new QHBoxLayout;
+    auto *speedLabel = new QLabel(app::messageText(Msg::Speed));
+    speed_ = new QSpinBox;
+    speed_->setRange(ProtocolPlayer::kSlowest, ProtocolPlayer::kFastest);
+    speed_->setValue(player_.speed());
+    speed_->setSuffix(app::messageText(Msg::SpeedUnit));
+    speed_->setAccessibleName(app::messageText(Msg::SpeedName));
+    speedLabel->setBuddy(speed_);
+    connect(speed_, &QSpinBox::valueChanged, this, [this](int value) { player_.setSpeed(value); });
+    files->addWidget(speedLabel);
+    files->addWidget(speed_);
+    files->addStretch();
+    for (const auto &[caption, action] :
+         {std::pair{Msg::SavePicture, &DrawingWindow::savePicture},
+          std::pair{Msg::SaveProtocol, &DrawingWindow::saveProtocol}}) {
+        auto *button = new QPushButton(app::messageText(caption));
+        button->setAccessibleName(button->text().remove(u'…'));
+        connect(button, &QPushButton::clicked, this,
+                [this, action] { Application->dispatch([this, action] { (this->*action)(); }); });
+        files->addWidget(button);
+    }
+
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(view_, 1);
+    column->addWidget(status_);
+    column->addLayout(steps);
+    column->addLayout(files);
+    view_->setFocus();
+}
+
+void DrawingWindow::showBeside(const QWidget &mainWindow)
+{
+    if (!isVisible()) {
+        const QRect area = mainWindow.screen()->availableGeometry();
+        resize(size().boundedTo(area.size()).expandedTo(minimumSize()));
+        move(besidePlace(mainWindow.frameGeometry(), frameGeometry().size(), area));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+// A click writes thousands of lines, each a change: the text is read once they are written.
+void DrawingWindow::textChanged()
+{
+    player_.stop();
+    modelStale_ = true;
+    if (isVisible()) {
+        reading_.start();
+    }
+}
+
+void DrawingWindow::showEvent(QShowEvent *event)
+{
+    if (modelStale_) {
+        readText();
+    }
+    QWidget::showEvent(event);
+}
+
+void DrawingWindow::hideEvent(QHideEvent *event)
+{
+    player_.stop();
+    QWidget::hideEvent(event);
+}
+
+void DrawingWindow::readText()
+{
+    view_->setModel(nullptr);
+    model_ = ProtocolModel(memo_.toPlainText(), separator_);
+    modelStale_ = false;
+    view_->setModel(&model_);
+    caretMoved();
+}
+
+void DrawingWindow::caretMoved()
+{
+    if (modelStale_) {
+        return;
+    }
+    view_->setCaretLine(caretLine());
+    status_->setText(status());
+    view_->setAccessibleDescription(status_->text());
+}
+
+int DrawingWindow::caretLine() const
+{
+    return memo_.textCursor().blockNumber();
+}
+
+// The last line the drawing has, or -1 without any.
+int DrawingWindow::lastLine() const
+{
+    return static_cast<int>(model_.lines().size()) - 1;
+}
+
+QString DrawingWindow::status() const
+{
+    if (model_.textLines() == 0) {
+        return app::messageText(Msg::StatusEmpty);
+    }
+    QStringList parts;
+    if (lastLine() >= 0) {
+        const int line = std::min(caretLine(), lastLine());
+        const ProtocolModel::Line &state = model_.lines()[static_cast<std::size_t>(line)];
+        parts.append(app::formatMessage(
+            Msg::Status,
+            {QString::number(line + 1), QString::number(model_.textLines()),
+             QString::number(state.level), memo_.document()->findBlockByNumber(line).text()}));
+    }
+    if (!model_.error().isEmpty()) {
+        parts.append(model_.error());
+    }
+    return parts.join(u" · "_s);
+}
+
+void DrawingWindow::moveCaretTo(int line)
+{
+    const QTextBlock block = memo_.document()->findBlockByNumber(std::max(line, 0));
+    if (block.isValid()) {
+        memo_.setTextCursor(QTextCursor(block));
+    }
+}
+
+void DrawingWindow::toFirst()
+{
+    player_.stop();
+    moveCaretTo(0);
+}
+
+void DrawingWindow::toPrevious()
+{
+    player_.stop();
+    moveCaretTo(std::min(caretLine(), lastLine()) - 1);
+}
+
+void DrawingWindow::togglePlaying()
+{
+    if (player_.isPlaying()) {
+        player_.stop();
+        return;
+    }
+    // From the end, the playing starts again at the first line.
+    const int from = caretLine() >= lastLine() ? 0 : caretLine();
+    moveCaretTo(from);
+    player_.play(from, lastLine());
+}
+
+void DrawingWindow::toNext()
+{
+    player_.stop();
+    moveCaretTo(std::min(caretLine() + 1, lastLine()));
+}
+
+void DrawingWindow::toLast()
+{
+    player_.stop();
+    moveCaretTo(lastLine());
+}
+
+void DrawingWindow::keyPressEvent(QKeyEvent *event)
+{
+    const std::pair<int, void (DrawingWindow::*)()> keys[] = {
+        {Qt::Key_Space, &DrawingWindow::togglePlaying}, {Qt::Key_Left, &DrawingWindow::toPrevious},
+        {Qt::Key_Right, &DrawingWindow::toNext},        {Qt::Key_Home, &DrawingWindow::toFirst},
+        {Qt::Key_End, &DrawingWindow::toLast},
+    };
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        for (const auto &[key, action] : keys) {
+            if (event->key() == key) {
+                Application->dispatch([this, action] { (this->*action)(); });
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DrawingWindow::savePicture()
+{
+    player_.stop();
+    const QString path =
+        ProtocolFiles::askForName(this, app::messageText(Msg::SavePicture).remove(u'…'),
+                                  app::messageText(Msg::PictureFilters), u"svg"_s);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (path.endsWith(u".png"_s, Qt::CaseInsensitive)) {
+        const DrawingBounds &bounds = model_.bounds();
+        const long double width = bounds.high().x - bounds.low().x;
+        const long double height = bounds.high().y - bounds.low().y;
+        const int pictureHeight =
+            std::clamp(static_cast<int>(kPictureWidth * (width > 0 ? height / width : 1)),
+                       kPictureWidth / 4, kPictureWidth * 2);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "png").write(view_->picture({kPictureWidth, pictureHeight}));
+        ProtocolFiles::write(path, bytes);
+        return;
+    }
+    // The same picture as the command-line tool's of the same protocol.
+    BytesSink picture;
+    TurtleDrawing(picture).drawText(ProtocolFiles::protocolText(memo_.toPlainText()), separator_);
+    ProtocolFiles::write(path, picture.bytes());
+}
+
+void DrawingWindow::saveProtocol()
+{
+    player_.stop();
+    ProtocolFiles::saveProtocol(this, memo_.toPlainText());
+}

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DrawingWindowOpener.h"
+
+#include "AppMessages.h"
+#include "DrawingWindow.h"
+#include "ProtocolFiles.h"
+
+#include "widgets/TApplication.h"
+#include "widgets/TMemo.h"
+
+#include <QAction>
+#include <QShortcut>
+
+DrawingWindowOpener::DrawingWindowOpener(QWidget &form, TMemo &memo, char32_t separator)
+    : QObject(&form), form_(form), memo_(memo), separator_(separator)
+{
+    auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F5), &form);
+    connect(shortcut, &QShortcut::activated, this,
+            [this] { Application->dispatch([this] { open(); }); });
+    addMemoAction(app::messageText(app::Msg::ShowDrawing), &DrawingWindowOpener::open);
+    addMemoAction(app::messageText(app::Msg::SaveProtocol), &DrawingWindowOpener::saveProtocol);
+    // The window follows the text area and goes with it.
+    connect(&memo, &QObject::destroyed, this, [this] { window_.reset(); });
+}
+
+DrawingWindowOpener::~DrawingWindowOpener() = default;
+
+QAction *DrawingWindowOpener::addMemoAction(const QString &text,
+                                            void (DrawingWindowOpener::*handler)())
+{
+    auto *action = new QAction(text, this);
+    connect(action, &QAction::triggered, this,
+            [this, handler] { Application->dispatch([this, handler] { (this->*handler)(); }); });
+    memo_.addContextAction(action);
+    return action;
+}
+
+void DrawingWindowOpener::open()
+{
+    if (!window_) {
+        window_ = std::make_unique<DrawingWindow>(memo_, separator_);
+    }
+    window_->showBeside(form_);
+}
+
+void DrawingWindowOpener::saveProtocol()
+{
+    ProtocolFiles::saveProtocol(&form_, memo_.toPlainText());
+}

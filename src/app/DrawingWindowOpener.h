@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class DrawingWindow;
+class QAction;
+class TMemo;
+
+// Opens the drawing window of a form's text area: F5 anywhere in the form, and "Zeichnung
+// zeigen" in the text area's context menu, which also offers "Protokoll speichern…". The
+// form itself gets no control of its own. The window is made the first time it is asked
+// for and lives as long as the text area.
+class DrawingWindowOpener : public QObject
+{
+    Q_OBJECT
+
+public:
+    DrawingWindowOpener(QWidget &form, TMemo &memo, char32_t separator);
+    ~DrawingWindowOpener() override;
+
+    // Shows the window beside the form, or raises it.
+    void open();
+    // The window, once it was opened; null before.
+    DrawingWindow *window() const { return window_.get(); }
+
+private:
+    QAction *addMemoAction(const QString &text, void (DrawingWindowOpener::*handler)());
+    void saveProtocol();
+
+    QWidget &form_;
+    TMemo &memo_;
+    char32_t separator_;
+    std::unique_ptr<DrawingWindow> window_;
+};
