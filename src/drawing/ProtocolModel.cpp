@@ -46,11 +46,11 @@ ProtocolModel::ProtocolModel(QStringView text, char32_t separator)
 
 void ProtocolModel::read(QStringView text, char32_t separator)
 {
-    if (text.endsWith(u'\n')) {
-        text.chop(1);
-    }
     if (text.isEmpty()) {
         return;
+    }
+    if (text.endsWith(u'\n')) {
+        text.chop(1);
     }
     const QList<QStringView> texts = text.split(u'\n');
     textLines_ = static_cast<int>(texts.size());
