@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawing/ByteSink.h"
 #include "drawing/ProtocolModel.h"
+#include "drawing/ByteSink.h"
 #include "drawing/SvgCanvas.h"
 #include "drawing/TurtleDrawing.h"
 
@@ -61,8 +61,8 @@ void ProtocolModelTest::followsTheTurtleLineByLine_data()
     const QString example = workedExample().join(u'/');
     const double s = static_cast<double>(15 * kHalfRoot2);
     QTest::newRow("example: trunk") << example << 0 << 0.0 << -30.0 << 0.0 << 1 << 0 << 22 << true;
-    QTest::newRow("example: first turn") << example << 1 << 0.0 << -30.0 << 45.0 << 1 << 0 << 22
-                                         << false;
+    QTest::newRow("example: first turn")
+        << example << 1 << 0.0 << -30.0 << 45.0 << 1 << 0 << 22 << false;
     QTest::newRow("example: left branch")
         << example << 2 << -s << -30 - s << 45.0 << 2 << 2 << 10 << true;
     QTest::newRow("example: leftmost twig")
@@ -81,17 +81,16 @@ void ProtocolModelTest::followsTheTurtleLineByLine_data()
         << u"VW 30/DL 45/VW 0/RW 0/DR 90/VW 0/RW 0/DL 45/RW 30"_s << 2 << 0.0 << -30.0 << 45.0 << 2
         << 2 << 3 << false;
     const double t = static_cast<double>(20 * kHalfRoot2);
-    QTest::newRow("factor above 1")
-        << u"VW 10/DL 45/VW 20/RW 20/DR 90/VW 20/RW 20/DL 45/RW 10"_s << 5 << t << -10 - t << 315.0
-        << 2 << 5 << 6 << true;
-    QTest::newRow("not home: last line") << u"VW 10/DL 90/VW 10"_s << 2 << -10.0 << -10.0 << 90.0
-                                         << 2 << 2 << 2 << true;
+    QTest::newRow("factor above 1") << u"VW 10/DL 45/VW 20/RW 20/DR 90/VW 20/RW 20/DL 45/RW 10"_s
+                                    << 5 << t << -10 - t << 315.0 << 2 << 5 << 6 << true;
+    QTest::newRow("not home: last line")
+        << u"VW 10/DL 90/VW 10"_s << 2 << -10.0 << -10.0 << 90.0 << 2 << 2 << 2 << true;
     QTest::newRow("not home: the open trunk reaches the end")
         << u"VW 10/DL 90/VW 10"_s << 1 << 0.0 << -10.0 << 90.0 << 1 << 0 << 2 << false;
     QTest::newRow("a walk back without a way out draws")
         << u"RW 5/DL 45"_s << 0 << 0.0 << 5.0 << 0.0 << 0 << 0 << 0 << true;
-    QTest::newRow("decimal lengths") << u"VW 7.5/DR 90/VW 2.5"_s << 2 << 2.5 << -7.5 << 270.0 << 2
-                                     << 2 << 2 << true;
+    QTest::newRow("decimal lengths")
+        << u"VW 7.5/DR 90/VW 2.5"_s << 2 << 2.5 << -7.5 << 270.0 << 2 << 2 << 2 << true;
 }
 
 void ProtocolModelTest::followsTheTurtleLineByLine()
@@ -133,8 +132,8 @@ void ProtocolModelTest::stopsAtALineItCannotDraw_data()
 
     QTest::newRow("no command") << u"VW 10\nabc\nVW 5\n"_s << 1 << 3
                                 << u"Zeile 2 ist kein Turtle-Befehl: 'abc'"_s;
-    QTest::newRow("an empty line") << u"VW 10\n\nRW 10"_s << 1 << 3
-                                   << u"Zeile 2 ist kein Turtle-Befehl: ''"_s;
+    QTest::newRow("an empty line")
+        << u"VW 10\n\nRW 10"_s << 1 << 3 << u"Zeile 2 ist kein Turtle-Befehl: ''"_s;
     QTest::newRow("a comma with a point as separator")
         << u"VW 1,5\n"_s << 0 << 1 << u"Zeile 1 ist kein Turtle-Befehl: 'VW 1,5'"_s;
     QTest::newRow("beyond the drawing's range")
