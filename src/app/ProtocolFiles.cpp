@@ -6,18 +6,39 @@
 
 #include "runtime/Exception.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace ProtocolFiles {
 
+namespace {
+
+// The folder the user chose last in this run.
+QString lastDirectory;
+
+// Where the dialog opens: where the user chose last, at first the documents folder.
+QString startDirectory()
+{
+    for (const QString &directory :
+         {lastDirectory, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
+        if (!directory.isEmpty() && QFileInfo(directory).isDir()) {
+            return directory;
+        }
+    }
+    return QDir::homePath();
+}
+
+} // namespace
+
 QString askForName(QWidget *parent, const QString &title, const QString &filters,
                    const QString &suffix)
 {
-    QFileDialog dialog(parent, title);
+    QFileDialog dialog(parent, title, startDirectory());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters.split(u";;"_s));
     dialog.setDefaultSuffix(suffix);
@@ -30,7 +51,9 @@ QString askForName(QWidget *parent, const QString &title, const QString &filters
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().constFirst();
+    const QString path = dialog.selectedFiles().constFirst();
+    lastDirectory = QFileInfo(path).absolutePath();
+    return path;
 }
 
 void write(const QString &path, const QByteArray &bytes)

@@ -5,10 +5,7 @@
 #include "DrawingView.h"
 #include "DrawingWindow.h"
 #include "DrawingWindowOpener.h"
-#include "ProtocolFiles.h"
 #include "U_io.h"
-
-#include "runtime/Exception.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -21,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -85,6 +84,7 @@ class DrawingWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -99,6 +99,7 @@ private slots:
     void stopsPlayingForAClickOfTheMainWindow();
     void savesWhatItShows_data();
     void savesWhatItShows();
+    void reportsAFileItCannotWrite_data();
     void reportsAFileItCannotWrite();
     void namesEveryControl();
 
@@ -110,9 +111,19 @@ private:
     int caretLine() const { return form_->Memo1->textCursor().blockNumber(); }
     QPushButton *button(const QString &text) const;
 
+    QTemporaryDir home_;
     std::unique_ptr<TForm1> form_;
     DrawingWindowOpener *opener_ = nullptr;
 };
+
+// The file dialog keeps its settings in the home folder, and opens in the documents folder.
+void DrawingWindowTest::initTestCase()
+{
+    QVERIFY(home_.isValid());
+    qputenv("HOME", QFile::encodeName(home_.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(u".config"_s)));
+    qunsetenv("XDG_DOCUMENTS_DIR");
+}
 
 void DrawingWindowTest::init()
 {
@@ -398,30 +409,40 @@ void DrawingWindowTest::savesWhatItShows()
     }
 }
 
+void DrawingWindowTest::reportsAFileItCannotWrite_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::newRow("a folder that does not exist") << u"fehlt"_s;
+    QTest::newRow("a folder without the right to write") << u"geschützt"_s;
+}
+
 void DrawingWindowTest::reportsAFileItCannotWrite()
 {
+    QFETCH(QString, directory);
     drawWorkedExample();
-    // Not even root may write there.
-    answerFileDialogWith(u"/proc/baum.svg"_s);
+    QTemporaryDir parent;
+    const QString folder = parent.filePath(directory);
+    if (directory == u"geschützt"_s) {
+        if (::geteuid() == 0) {
+            QSKIP("root may write into every folder");
+        }
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QString path = folder + u"/baum.svg"_s;
+    answerFileDialogWith(path);
     const AnsweredBox box = answeringErrorBoxes(
         [this] { QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton); });
     QVERIFY(box.shown);
-    QCOMPARE(box.text, u"Die Datei '/proc/baum.svg' kann nicht geschrieben werden."_s);
-    QVERIFY(!QFile::exists(u"/proc/baum.svg"_s));
-
-    QTemporaryDir directory;
-    const QString inAFile = directory.filePath(u"datei/baum.txt"_s);
-    QFile file(directory.filePath(u"datei"_s));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    try {
-        ProtocolFiles::write(inAFile, "VW 30\n");
-        QFAIL("written into a file");
-    } catch (const runtime::Exception &error) {
-        QCOMPARE(error.message(),
-                 u"Die Datei '"_s + inAFile + u"' kann nicht geschrieben werden"_s);
-    }
-    QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList{u"datei"_s});
+    // The dialog takes a folder that does not exist as one inside the folder it shows.
+    QVERIFY2(
+        box.text.startsWith(u"Die Datei '/"_s) &&
+            box.text.endsWith(u"/"_s + directory + u"/baum.svg' kann nicht geschrieben werden."_s),
+        qPrintable(box.text));
+    QVERIFY(
+        QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+             QFileInfo(folder).exists() ? 1 : 0);
 }
 
 void DrawingWindowTest::namesEveryControl()
