@@ -95,6 +95,8 @@ bench: bench-build
 	$(BENCH_DIR)/bench/core-bench --benchmark_min_time=0.2
 	@echo "== A click at depth 11 against one setPlainText (offscreen) =="
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/click-bench
+	@echo "== The drawing window's repaint against QPainter::drawLines (offscreen) =="
+	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/drawing-bench
 	@echo "== Start-up against a minimal Qt window (Xvfb) =="
 	xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' \
 	    $(BENCH_DIR)/bench/process-bench startup 21 \

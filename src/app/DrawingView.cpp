@@ -35,10 +35,15 @@ QPen cosmeticPen(const QColor &colour, double width)
     return pen;
 }
 
-QColor faint(QColor colour)
+// `part` of `colour` on `background`, as an opaque colour: a translucent pen is stroked as
+// a path, several times slower than the lines of an opaque one.
+QColor mixed(const QColor &colour, const QColor &background, double part)
 {
-    colour.setAlphaF(0.25F);
-    return colour;
+    const auto mix = [part](int a, int b) {
+        return static_cast<int>(std::lround(part * a + (1 - part) * b));
+    };
+    return QColor(mix(colour.red(), background.red()), mix(colour.green(), background.green()),
+                  mix(colour.blue(), background.blue()));
 }
 
 double distanceToSegment(QPointF place, const QLineF &line)
@@ -144,7 +149,7 @@ void DrawingView::paintEvent(QPaintEvent * /*event*/)
     const int drawn = model_->segmentsThrough(caret);
     const QColor ink = palette().color(QPalette::Text);
     paintMarks(painter, caret);
-    painter.setPen(cosmeticPen(faint(ink), kLineWidth));
+    painter.setPen(cosmeticPen(mixed(ink, palette().color(QPalette::Base), 0.25), kLineWidth));
     painter.drawLines(lines_.constData() + drawn, static_cast<int>(lines_.size()) - drawn);
     painter.setPen(cosmeticPen(ink, kLineWidth));
     painter.drawLines(lines_.constData(), drawn);
@@ -162,8 +167,8 @@ void DrawingView::paintMarks(QPainter &painter, int caretLine) const
     const ProtocolModel::Line &state = model_->lines()[static_cast<std::size_t>(caretLine)];
     const int first = model_->segmentsThrough(state.callFirst - 1);
     const int last = model_->segmentsThrough(state.callLast);
-    QColor band = palette().color(QPalette::Highlight);
-    band.setAlphaF(0.35F);
+    const QColor band =
+        mixed(palette().color(QPalette::Highlight), palette().color(QPalette::Base), 0.35);
     painter.setPen(cosmeticPen(band, kCallWidth));
     painter.drawLines(lines_.constData() + first, last - first);
 }

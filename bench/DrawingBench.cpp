@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drawing window's repaint against its floor: QPainter::drawLines of the same segments,
+// with the same pen, in a plain widget of the same size. The protocol is the largest the
+// text area holds (9,362 lines of depth 12). A full repaint with the caret at the end, and a
+// repaint after the caret moved one line, each alternating with the floor; medians and the
+// range over the runs.
+
+#include "DrawingView.h"
+#include "DrawingWindow.h"
+
+#include "widgets/TApplication.h"
+#include "widgets/TMemo.h"
+
+#include "runtime/LineSink.h"
+#include "runtime/ProtocolWriter.h"
+
+#include <QPainter>
+#include <QTest>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kLines = 9362;
+constexpr int kRuns = 41;
+
+class TextSink : public runtime::LineSink
+{
+public:
+    void add(const runtime::ProtocolLine &line) override
+    {
+        if (lines_ < kLines) {
+            text += line.text + u'\n';
+            ++lines_;
+        }
+    }
+    QString text;
+
+private:
+    int lines_ = 0;
+};
+
+// The floor: the same lines, drawn as the view draws its lines in full colour.
+class FloorView : public QWidget
+{
+public:
+    QList<QLineF> lines;
+
+protected:
+    void paintEvent(QPaintEvent * /*event*/) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Base));
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(palette().color(QPalette::Text), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.drawLines(lines);
+    }
+};
+
+template <class Action> double millisecondsOf(QWidget &widget, Action action)
+{
+    const auto start = Clock::now();
+    action();
+    widget.repaint();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Figures
+{
+    double median;
+    double low;
+    double high;
+};
+
+Figures figuresOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.front(), values.back()};
+}
+
+void print(const char *what, const std::vector<double> &measured, const std::vector<double> &floor)
+{
+    const Figures m = figuresOf(measured);
+    const Figures f = figuresOf(floor);
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < measured.size(); ++i) {
+        ratios.push_back(measured[i] / floor[i]);
+    }
+    const Figures r = figuresOf(ratios);
+    std::printf(
+        "  %-22s %7.2f ms [%.2f-%.2f]   floor %7.2f ms [%.2f-%.2f]   ratio %.2f [%.2f-%.2f]\n",
+        what, m.median, m.low, m.high, f.median, f.low, f.high, r.median, r.low, r.high);
+}
+
+} // namespace
+
+int main(int /*argc*/, char *argv[])
+{
+    TApplication application(argv[0]);
+    TextSink sink;
+    runtime::ProtocolWriter(sink, U'.').write(12, 30, 0.7L);
+    TMemo memo;
+    memo.setPlainText(sink.text);
+
+    DrawingWindow window(memo, U'.');
+    window.resize(800, 800);
+    window.show();
+    FloorView floor;
+    floor.resize(window.findChild<DrawingView *>()->size());
+    floor.show();
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowExposed(&floor)) {
+        return 1;
+    }
+    DrawingView &view = *window.findChild<DrawingView *>();
+    for (const ProtocolModel::Segment &segment : window.model().segments()) {
+        floor.lines.append(QLineF(view.toView(segment.from), view.toView(segment.to)));
+    }
+    const auto caretTo = [&memo](int line) {
+        memo.setTextCursor(QTextCursor(memo.document()->findBlockByNumber(line)));
+    };
+
+    std::vector<double> full;
+    std::vector<double> step;
+    std::vector<double> floorFull;
+    std::vector<double> floorStep;
+    caretTo(kLines - 1);
+    for (int run = 0; run < kRuns; ++run) {
+        full.push_back(millisecondsOf(view, [] {}));
+        floorFull.push_back(millisecondsOf(floor, [] {}));
+    }
+    for (int run = 0; run < kRuns; ++run) {
+        step.push_back(millisecondsOf(view, [&] { caretTo(kLines / 2 + run); }));
+        floorStep.push_back(millisecondsOf(floor, [] {}));
+    }
+    std::printf(
+        "drawing-bench: %d lines, %zu segments, view %dx%d, %d alternating runs, %u cores\n",
+        static_cast<int>(window.model().lines().size()), window.model().segments().size(),
+        view.width(), view.height(), kRuns, std::thread::hardware_concurrency());
+    print("full repaint", full, floorFull);
+    print("caret step", step, floorStep);
+    std::printf("  targets: ratio <= 1.5 for both, full repaint < 16 ms\n");
+    return 0;
+}
