@@ -4,6 +4,7 @@
 
 #include "DrawingMessages.h"
 
+#include "runtime/CodePoints.h"
 #include "runtime/DecimalText.h"
 #include "runtime/Exception.h"
 #include "runtime/VisibleText.h"
@@ -212,9 +213,16 @@ ProtocolReader::Command ProtocolReader::read(std::string_view line) const
         refuse(line, lineNumber_);
     }
     const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    // The conversion examines only a number's first characters: what follows them may be
+    // blanks, nothing else.
+    QStringView operand = text.size() > 3 ? QStringView(text).sliced(3) : QStringView();
+    while (operand.endsWith(u' ')) {
+        operand.chop(1);
+    }
     const std::optional<long double> amount =
-        text.size() > 3 ? runtime::tryTextToFloat(QStringView(text).sliced(3), separator_)
-                        : std::nullopt;
+        !operand.isEmpty() && runtime::codePointCount(operand) <= runtime::kDecimalTextLength
+            ? runtime::tryTextToFloat(operand, separator_)
+            : std::nullopt;
     if (amount && std::isfinite(*amount)) {
         const QStringView command = QStringView(text).first(3);
         if (command == u"VW ") {
@@ -245,10 +253,9 @@ void ProtocolReader::refuse(std::string_view line, std::uint64_t number)
         }
         quoted = line.substr(0, end);
     }
-    QString text =
-        runtime::visibleText(QByteArrayView(quoted.data(), static_cast<qsizetype>(quoted.size())));
+    runtime::VisibleText text(QByteArrayView(quoted.data(), static_cast<qsizetype>(quoted.size())));
     if (quoted.size() < line.size()) {
-        text += u'…';
+        text.appendEllipsis();
     }
     throw runtime::Exception(
         drawing::formatMessage(drawing::Msg::NotACommand, {QString::number(number), text}));
