@@ -43,8 +43,8 @@ QByteArray temporaryDirectory()
 
 [[noreturn]] void failIn(const QByteArray &directory)
 {
-    throw runtime::Exception(drawing::formatMessage(drawing::Msg::TempDirectoryUnusable,
-                                                    {runtime::VisibleText(QByteArrayView(directory))}));
+    throw runtime::Exception(drawing::formatMessage(
+        drawing::Msg::TempDirectoryUnusable, {runtime::VisibleText(QByteArrayView(directory))}));
 }
 
 int openNamelessFile()

@@ -158,7 +158,7 @@ QString VisibleText::shortened(qsizetype length) const
     };
     const auto codePoints = [](QStringView text) { return text.toUcs4().size(); };
     const qsizetype room = std::max<qsizetype>(length - 1, 0); // besides the "…"
-    qsizetype head = 0; // pieces kept at the start
+    qsizetype head = 0;                                        // pieces kept at the start
     qsizetype headLength = 0;
     while (head < starts_.size()) {
         const qsizetype next = codePoints(span(head, head + 1));

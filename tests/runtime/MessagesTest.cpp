@@ -19,6 +19,8 @@ private slots:
     void exceptionsCarryTheirTextAsUtf8();
     void showsInputVisibly_data();
     void showsInputVisibly();
+    void shortensLongQuotesInTheirMiddle_data();
+    void shortensLongQuotesInTheirMiddle();
 };
 
 void MessagesTest::fillsInItsPlaces()
@@ -91,6 +93,44 @@ void MessagesTest::showsInputVisibly()
     QCOMPARE(runtime::formatMessage(Msg::InvalidFloat, {QString::fromUtf8(input)}),
              u"'"_s + runtime::visibleText(QString::fromUtf8(input)) +
                  u"' ist kein gültiger Gleitkommawert"_s);
+}
+
+void MessagesTest::shortensLongQuotesInTheirMiddle_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("backslashesDoubled");
+    QTest::addColumn<QString>("quoted"); // what the message quotes
+
+    QTest::newRow("short") << u"abc"_s << false << u"abc"_s;
+    QTest::newRow("fits exactly") << QString(220, u'a') << false << QString(220, u'a');
+    QTest::newRow("one too many") << QString(221, u'a') << false
+                                  << QString(110, u'a') + u'…' + QString(109, u'a');
+    QTest::newRow("300 characters")
+        << u"b"_s + QString(298, u'a') + u"e"_s << false
+        << u"b"_s + QString(109, u'a') + u'…' + QString(108, u'a') + u"e"_s;
+    // An escape is one piece: it is kept whole or left out, never cut.
+    QTest::newRow("escapes") << QString(100, u'\x1B') << false
+                             << u"\\x1B"_s.repeated(27) + u'…' + u"\\x1B"_s.repeated(27);
+    // A backslash typed in a window stays as it is; the tool doubles it, so that a typed
+    // "\x1B" never looks like an escape.
+    QTest::newRow("backslash as typed") << u"a\\x1Bb"_s << false << u"a\\x1Bb"_s;
+    QTest::newRow("backslash doubled") << u"a\\x1Bb"_s << true << u"a\\\\x1Bb"_s;
+    QTest::newRow("backslashes doubled, shortened")
+        << QString(300, u'\\') << true << u"\\\\"_s.repeated(55) + u'…' + u"\\\\"_s.repeated(54);
+}
+
+// The message's own words, the closing quote and the end are always there.
+void MessagesTest::shortensLongQuotesInTheirMiddle()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, backslashesDoubled);
+    QFETCH(QString, quoted);
+
+    runtime::setQuotedBackslashesDoubled(backslashesDoubled);
+    const QString message = runtime::formatMessage(Msg::InvalidFloat, {input});
+    runtime::setQuotedBackslashesDoubled(false);
+    QCOMPARE(message, u"'"_s + quoted + u"' ist kein gültiger Gleitkommawert"_s);
+    QVERIFY(message.toUcs4().size() <= runtime::kMaxMessageLength);
 }
 
 QTEST_APPLESS_MAIN(MessagesTest)
