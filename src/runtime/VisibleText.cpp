@@ -146,40 +146,39 @@ void VisibleText::appendEscape(char32_t value, int digits, QStringView prefix)
     length_ += escape.size();
 }
 
+QStringView VisibleText::pieces(qsizetype first, qsizetype last) const
+{
+    const auto startOf = [this](qsizetype piece) {
+        return piece < starts_.size() ? starts_[piece] : text_.size();
+    };
+    return QStringView(text_).sliced(startOf(first), startOf(last) - startOf(first));
+}
+
+// An escape or a doubled backslash is ASCII; any other piece is one character.
+qsizetype VisibleText::pieceLength(qsizetype piece) const
+{
+    const QStringView text = pieces(piece, piece + 1);
+    return text.size() == 2 && text[0].isHighSurrogate() ? 1 : text.size();
+}
+
 QString VisibleText::shortened(qsizetype length) const
 {
     if (length_ <= length) {
         return text_;
     }
-    // Code points of the pieces from `first` to `last`, which are whole.
-    const auto span = [this](qsizetype first, qsizetype last) {
-        const qsizetype end = last < starts_.size() ? starts_[last] : text_.size();
-        return QStringView(text_).sliced(starts_[first], end - starts_[first]);
-    };
-    const auto codePoints = [](QStringView text) { return text.toUcs4().size(); };
-    const qsizetype room = std::max<qsizetype>(length - 1, 0); // besides the "…"
-    qsizetype head = 0;                                        // pieces kept at the start
-    qsizetype headLength = 0;
-    while (head < starts_.size()) {
-        const qsizetype next = codePoints(span(head, head + 1));
-        if (headLength + next > (room + 1) / 2) {
-            break;
-        }
-        headLength += next;
-        ++head;
+    // Whole pieces from the start up to half the room beside the "…", then from the end.
+    const qsizetype room = std::max<qsizetype>(length - 1, 0);
+    const qsizetype count = starts_.size();
+    qsizetype kept = 0;
+    qsizetype head = 0;
+    while (head < count && kept + pieceLength(head) <= (room + 1) / 2) {
+        kept += pieceLength(head++);
     }
-    qsizetype tail = starts_.size(); // the first piece kept at the end
-    qsizetype tailLength = 0;
-    while (tail > head) {
-        const qsizetype next = codePoints(span(tail - 1, tail));
-        if (headLength + tailLength + next > room) {
-            break;
-        }
-        tailLength += next;
-        --tail;
+    qsizetype tail = count;
+    while (tail > head && kept + pieceLength(tail - 1) <= room) {
+        kept += pieceLength(--tail);
     }
-    const QString end = tail < starts_.size() ? span(tail, starts_.size()).toString() : QString();
-    return span(0, head).toString() + u'…' + end;
+    return pieces(0, head).toString() + u'…' + pieces(tail, count).toString();
 }
 
 QString visibleText(QStringView text)

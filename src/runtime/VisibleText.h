@@ -41,6 +41,9 @@ private:
     VisibleText() = default;
     void append(char32_t codePoint, bool escapesBlanks);
     void appendEscape(char32_t value, int digits, QStringView prefix);
+    // The text of the pieces from `first` up to `last`, and the length of one.
+    QStringView pieces(qsizetype first, qsizetype last) const;
+    qsizetype pieceLength(qsizetype piece) const;
 
     QString text_;
     QList<qsizetype> starts_; // where each piece begins in text_

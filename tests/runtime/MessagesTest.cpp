@@ -21,6 +21,7 @@ private slots:
     void showsInputVisibly();
     void shortensLongQuotesInTheirMiddle_data();
     void shortensLongQuotesInTheirMiddle();
+    void shortensEveryLongQuoteAlike();
 };
 
 void MessagesTest::fillsInItsPlaces()
@@ -131,6 +132,21 @@ void MessagesTest::shortensLongQuotesInTheirMiddle()
     runtime::setQuotedBackslashesDoubled(false);
     QCOMPARE(message, u"'"_s + quoted + u"' ist kein gültiger Gleitkommawert"_s);
     QVERIFY(message.toUcs4().size() <= runtime::kMaxMessageLength);
+}
+
+// Of two quotes, the longer ones give way to the same length; a short one stays whole.
+void MessagesTest::shortensEveryLongQuoteAlike()
+{
+    const QString words = u": Die grafische Oberfläche ist nicht erreichbar ("_s;
+    const QString both =
+        runtime::formatMessage(Msg::NoWindowSystem, {QString(200, u'p'), QString(300, u'w')});
+    const qsizetype each = (runtime::kMaxMessageLength - words.size() - 1) / 2;
+    QCOMPARE(both, QString(each / 2, u'p') + u'…' + QString(each - 1 - each / 2, u'p') + words +
+                       QString(each / 2, u'w') + u'…' + QString(each - 1 - each / 2, u'w') + u')');
+    const QString one =
+        runtime::formatMessage(Msg::NoWindowSystem, {u"baum"_s, QString(300, u'w')});
+    QVERIFY(one.startsWith(u"baum"_s + words));
+    QCOMPARE(one.size(), runtime::kMaxMessageLength);
 }
 
 QTEST_APPLESS_MAIN(MessagesTest)
