@@ -93,7 +93,7 @@ void line(Place from, Place to)
     path += b;
     pathEnd = to;
     endText = std::move(b);
-    if (path.size() > (1 << 19)) {
+    if (path.size() > 148) { // as short as the picture's paths
         endPath();
     }
 }

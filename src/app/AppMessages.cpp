@@ -63,7 +63,7 @@ QString messageText(Msg id)
     return {};
 }
 
-QString formatMessage(Msg id, const QStringList &arguments)
+QString formatMessage(Msg id, const QList<runtime::VisibleText> &arguments)
 {
     return runtime::fillMessage(messageText(id), arguments);
 }

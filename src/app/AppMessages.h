@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/VisibleText.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 // The texts of the drawing window and of saving.
 namespace app {
@@ -39,6 +41,6 @@ enum class Msg
 QString messageText(Msg id);
 
 // The text of `id` with its "%s" places filled in from `arguments`, in order.
-QString formatMessage(Msg id, const QStringList &arguments = {});
+QString formatMessage(Msg id, const QList<runtime::VisibleText> &arguments = {});
 
 } // namespace app

@@ -28,8 +28,8 @@ QString messageText(Msg id)
                u"\n"
                u"Optionen:\n"
                u"  --decimal-separator ZEICHEN  Dezimaltrennzeichen statt dem der\n"
-               u"                               Spracheinstellung: ein sichtbares Zeichen außer\n"
-               u"                               den Ziffern, + und -, E und e\n"
+               u"                               Spracheinstellung: ein Satzzeichen wie . oder ,\n"
+               u"                               (kein Strich)\n"
                u"  --svg                        statt des Protokolls ein SVG-Bild dessen, was die\n"
                u"                               Schildkröte zeichnet; mit - wird ein Protokoll\n"
                u"                               von der Standardeingabe gezeichnet (Zeilen bis\n"
@@ -48,7 +48,7 @@ QString messageText(Msg id)
                u"zurück, warnt --svg und zeichnet es doch.\n"
                u"\n"
                u"Rückgabewert: 0 bei Erfolg; 1, wenn die Arbeit mit einer Fehlermeldung abbricht\n"
-               u"(die ganzen Zeilen bis dahin bleiben); 2 bei einem falschen Aufruf."_s;
+               u"(was bis dahin geschrieben ist, bleibt); 2 bei einem falschen Aufruf."_s;
     case Msg::Version:
         return u"%s %s"_s;
     case Msg::ArgumentCount:
@@ -77,7 +77,7 @@ QString messageText(Msg id)
     return {};
 }
 
-QString formatMessage(Msg id, const QStringList &arguments)
+QString formatMessage(Msg id, const QList<runtime::VisibleText> &arguments)
 {
     return runtime::fillMessage(messageText(id), arguments);
 }

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/VisibleText.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 // The command-line tool's own texts.
 namespace cli {
@@ -28,8 +30,8 @@ enum class Msg
 
 QString messageText(Msg id);
 
-// The text of `id` with its "%s" places filled in from `arguments`, in order, cut to the
-// length of every message.
-QString formatMessage(Msg id, const QStringList &arguments = {});
+// The text of `id` with its "%s" places filled in from `arguments`, in order, as every
+// message is (runtime::fillMessage).
+QString formatMessage(Msg id, const QList<runtime::VisibleText> &arguments = {});
 
 } // namespace cli

@@ -20,30 +20,26 @@ constexpr long double kShortestAnimation = 0.001L;
 // The longest animation, in seconds: an hour.
 constexpr long double kLongestAnimation = 3600;
 
+// Marks of punctuation that are no dashes by their category but look like one, and so like a
+// minus sign: the hyphen bullet, the swung dash, the dash with left upturn.
+constexpr std::u32string_view kDashLookAlikes = U"\u2043\u2053\u2E43";
+
 // Whether `character` can separate the decimals in a protocol without being mistaken for
-// part of a number (a digit, a sign, the exponent's E) or of the line around it (a blank,
-// a control or invisible character, a line end).
+// part of a number or of the line around it: a punctuation mark (as the Arabic decimal
+// separator U+066B is one), but no dash and nothing that looks like one. Digits, signs,
+// letters such as the exponent's E, blanks and invisible characters are no punctuation.
 bool canSeparate(char32_t character)
 {
-    if (std::u32string_view(U"+-Ee").find(character) != std::u32string_view::npos) {
-        return false;
-    }
     switch (QChar::category(character)) {
-    case QChar::Number_DecimalDigit:
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_PrivateUse:
-    case QChar::Other_NotAssigned:
-        return false;
+    case QChar::Punctuation_Connector:
+    case QChar::Punctuation_Open:
+    case QChar::Punctuation_Close:
+    case QChar::Punctuation_InitialQuote:
+    case QChar::Punctuation_FinalQuote:
+    case QChar::Punctuation_Other:
+        return kDashLookAlikes.find(character) == std::u32string_view::npos;
     default:
-        return true;
+        return false;
     }
 }
 
@@ -100,7 +96,8 @@ void CommandLine::takeOption(const QString &argument, QStringList::const_iterato
         }
         separator = static_cast<char32_t>(value.toUcs4().first());
         if (!canSeparate(*separator)) {
-            throw EUsageError(Msg::SeparatorNotAllowed, {value});
+            throw EUsageError(Msg::SeparatorNotAllowed,
+                              {runtime::VisibleText::withBlanksEscaped(value)});
         }
     } else {
         throw EUsageError(Msg::UnknownOption, {argument});

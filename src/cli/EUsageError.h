@@ -10,7 +10,7 @@
 class EUsageError : public runtime::Exception
 {
 public:
-    explicit EUsageError(cli::Msg id, const QStringList &arguments = {})
+    explicit EUsageError(cli::Msg id, const QList<runtime::VisibleText> &arguments = {})
         : Exception(cli::formatMessage(id, arguments))
     {}
     const char *className() const noexcept override { return "EUsageError"; }

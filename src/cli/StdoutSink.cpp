@@ -7,7 +7,6 @@
 #include "runtime/Exception.h"
 
 #include <cerrno>
-#include <sys/stat.h>
 #include <unistd.h>
 
 StdoutSink::StdoutSink(int descriptor) : descriptor_(descriptor)
@@ -48,15 +47,27 @@ void StdoutSink::flushWhenFull()
     // The start of a line waits in the buffer for its end; a buffer without any line end
     // has no line to keep whole.
     const std::size_t lastEnd = buffer_.rfind('\n');
-    writeOut(lastEnd == std::string::npos ? buffer_.size() : lastEnd + 1);
+    writeOutOrFail(lastEnd == std::string::npos ? buffer_.size() : lastEnd + 1);
 }
 
 void StdoutSink::flush()
 {
-    writeOut(buffer_.size());
+    writeOutOrFail(buffer_.size());
 }
 
-void StdoutSink::writeOut(std::size_t size)
+bool StdoutSink::tryFlush()
+{
+    return writeOut(buffer_.size());
+}
+
+void StdoutSink::writeOutOrFail(std::size_t size)
+{
+    if (!writeOut(size)) {
+        throw runtime::Exception(cli::messageText(cli::Msg::WriteFailed));
+    }
+}
+
+bool StdoutSink::writeOut(std::size_t size)
 {
     std::size_t done = 0;
     while (done < size) {
@@ -65,46 +76,13 @@ void StdoutSink::writeOut(std::size_t size)
             continue;
         }
         if (result <= 0) {
-            written_ += done - cutToWholeLines(done);
+            written_ += done;
             buffer_.clear();
-            throw runtime::Exception(cli::messageText(cli::Msg::WriteFailed));
+            return false;
         }
         done += static_cast<std::size_t>(result);
     }
     written_ += size;
     buffer_.erase(0, size);
-}
-
-void StdoutSink::retractAll()
-{
-    buffer_.clear();
-    if (takeBack(written_)) {
-        written_ = 0;
-    }
-}
-
-std::size_t StdoutSink::cutToWholeLines(std::size_t done) const
-{
-    const std::size_t lastEnd = buffer_.rfind('\n', done == 0 ? 0 : done - 1);
-    const std::size_t started =
-        lastEnd == std::string::npos || lastEnd >= done ? done : done - (lastEnd + 1);
-    return takeBack(started) ? started : 0;
-}
-
-bool StdoutSink::takeBack(std::uint64_t bytes) const
-{
-    struct stat status;
-    if (bytes == 0 || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
-        return false;
-    }
-    const off_t end = ::lseek(descriptor_, 0, SEEK_CUR);
-    if (end != status.st_size || static_cast<std::uint64_t>(end) < bytes) {
-        return false;
-    }
-    const off_t kept = end - static_cast<off_t>(bytes);
-    if (::ftruncate(descriptor_, kept) != 0) {
-        return false;
-    }
-    ::lseek(descriptor_, kept, SEEK_SET);
     return true;
 }

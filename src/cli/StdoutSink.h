@@ -10,9 +10,10 @@
 
 // Writes protocol lines to a file descriptor, each ended by a line feed, through one large
 // buffer, so that memory stays the same at any depth. A subtree that is still in the buffer
-// is repeated by copying its bytes. The system gets whole lines only: a reader of a pipe
-// never sees half a line, and when a file can take no more it is cut back to its last whole
-// line before the error is told.
+// is repeated by copying its bytes. The system is handed whole lines, so a reader of a pipe
+// never sees half a line. When a write fails, what the system took stays as it is and the
+// rest of the buffer is dropped: nothing is ever taken back from a file, where others may
+// have written since.
 class StdoutSink : public runtime::LineSink, public ByteSink
 {
 public:
@@ -26,25 +27,17 @@ public:
 
     // Writes out what the buffer holds; raises runtime::Exception when the system refuses.
     void flush();
-    // Drops what the buffer holds and takes back from a regular file all this sink wrote to
-    // it: what an error left of a picture, which is whole or nothing.
-    void retractAll();
+    // The same, for after another error: false when the system refuses.
+    bool tryFlush();
 
 private:
     static constexpr std::size_t kBufferSize = 1 << 20;
 
     void flushWhenFull();
-    // Writes out the first `size` bytes of the buffer, however many calls the system needs.
-    void writeOut(std::size_t size);
-    // After `done` bytes of the buffer went out and the system refused more: a regular file
-    // loses the start of a line that those bytes end with. Returns the bytes taken back.
-    std::size_t cutToWholeLines(std::size_t done) const;
-    // Takes the last `bytes` this sink wrote back out of a regular file, but only where they
-    // are still the file's end: what others appended since, or what stood behind them in a
-    // file opened for reading and writing, is never cut. The file's position moves to the new
-    // end, so that what follows on the same file (a message sent there by 2>&1) comes right
-    // after what stays. False when nothing was taken back.
-    bool takeBack(std::uint64_t bytes) const;
+    // Writes out the first `size` bytes of the buffer, however many calls the system needs;
+    // false when it refuses.
+    bool writeOut(std::size_t size);
+    void writeOutOrFail(std::size_t size);
 
     int descriptor_;
     std::string buffer_;

@@ -19,7 +19,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <functional>
 #include <new>
 #include <unistd.h>
 
@@ -38,15 +37,11 @@ bool print(std::FILE *stream, const QString &text)
     return std::fflush(stream) == 0 && std::ferror(stream) == 0;
 }
 
-// Says that the memory ran out, if even that can still be said; exit status 1.
-int reportOutOfMemory() noexcept
+void printResult(const QString &text)
 {
-    try {
-        print(stderr, runtime::messageText(runtime::Msg::OutOfMemory) + u'.');
-    } catch (const std::bad_alloc &) {
-        // Nothing more can be told.
+    if (!print(stdout, text)) {
+        throw runtime::Exception(cli::messageText(Msg::WriteFailed));
     }
-    return 1;
 }
 
 // The arguments as text. Arguments are UTF-8: one that is not is a wrong call, never a
@@ -57,67 +52,11 @@ QStringList readArguments(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         const QByteArrayView bytes(argv[i]);
         if (!runtime::isValidUtf8(bytes)) {
-            throw EUsageError(Msg::BadArgumentEncoding, {runtime::visibleText(bytes)});
+            throw EUsageError(Msg::BadArgumentEncoding, {runtime::VisibleText(bytes)});
         }
         arguments.append(QString::fromUtf8(bytes));
     }
     return arguments;
-}
-
-// Tells the error being handled; exit status 1. An error of the program's own has its
-// message, any other the general one, so that nothing reaches std::terminate.
-int reportCurrentError() noexcept
-{
-    try {
-        try {
-            throw;
-        } catch (const runtime::Exception &error) {
-            print(stderr, error.message() + u'.');
-        } catch (const std::bad_alloc &) {
-            return reportOutOfMemory();
-        } catch (...) {
-            print(stderr, runtime::messageText(runtime::Msg::UnknownError) + u'.');
-        }
-    } catch (const std::bad_alloc &) {
-        return reportOutOfMemory();
-    }
-    return 1;
-}
-
-int printResult(const QString &text)
-{
-    if (print(stdout, text)) {
-        return 0;
-    }
-    print(stderr, cli::messageText(Msg::WriteFailed) + u'.');
-    return 1;
-}
-
-// Writes out what was completed before an error.
-void flushAfterError(StdoutSink &output)
-{
-    try {
-        output.flush();
-    } catch (const runtime::Exception &) {
-        // The first error is the one to tell.
-    }
-}
-
-// Runs `work`, which writes to `output`. An error ends it with its message and exit status
-// 1; what was written before the error stays when `keepsWhatWasDone` (the lines of a
-// protocol), and is left to `work` otherwise (a picture is whole or nothing).
-int reportingErrors(StdoutSink &output, bool keepsWhatWasDone, const std::function<void()> &work)
-{
-    try {
-        work();
-        output.flush();
-        return 0;
-    } catch (...) {
-        if (keepsWhatWasDone) {
-            flushAfterError(output);
-        }
-        return reportCurrentError();
-    }
 }
 
 // The start length and the factor; both are read before anything is written, as in the
@@ -134,30 +73,41 @@ Numbers readNumbers(const CommandLine &commandLine, char32_t separator)
             runtime::textToFloat(commandLine.factor, separator)};
 }
 
-// The picture is written only once the protocol could be drawn, so an error in the protocol
-// never leaves a broken picture. Standard output gets a whole picture or nothing: after a
-// later error (a failing write) the buffer is dropped and what went into a regular file is
-// taken back; a pipe keeps what it was given.
+// A protocol keeps every whole line written before an error: they go out before the error
+// is told (unless the output itself failed, which is the error to tell).
+void writeProtocol(StdoutSink &output, const CommandLine &commandLine, char32_t separator)
+{
+    const Numbers numbers = readNumbers(commandLine, separator);
+    try {
+        runtime::ProtocolWriter(output, separator)
+            .write(commandLine.depth, numbers.length, numbers.factor);
+    } catch (...) {
+        output.tryFlush();
+        throw;
+    }
+    output.flush();
+}
+
+// A picture is written only once the protocol could be drawn, so an error in the protocol
+// never leaves a picture behind. After a later error, what the buffer still holds is
+// dropped; what went out before stays.
 void draw(StdoutSink &output, const CommandLine &commandLine, char32_t separator)
 {
     TurtleDrawing drawing(output, commandLine.animationSeconds);
-    try {
-        if (commandLine.readsInput) {
-            drawing.drawInput(STDIN_FILENO, separator);
-        } else {
-            const Numbers numbers = readNumbers(commandLine, separator);
-            drawing.drawTree(commandLine.depth, numbers.length, numbers.factor, separator);
-        }
-        output.flush();
-    } catch (...) {
-        output.retractAll();
-        throw;
+    if (commandLine.readsInput) {
+        drawing.drawInput(STDIN_FILENO, separator);
+    } else {
+        const Numbers numbers = readNumbers(commandLine, separator);
+        drawing.drawTree(commandLine.depth, numbers.length, numbers.factor, separator);
     }
+    output.flush();
     if (!drawing.isBackAtStart()) {
         print(stderr, drawing::messageText(drawing::Msg::NotBackAtStart) + u'.');
     }
 }
 
+// A wrong call ends with its message, the usage and status 2; every other error leaves
+// for main().
 int run(int argc, char *argv[])
 {
     const QString usage = cli::formatMessage(Msg::Usage, {kProgram, kProgram});
@@ -170,23 +120,35 @@ int run(int argc, char *argv[])
     }
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
-        return printResult(usage + u"\n\n"_s + cli::messageText(Msg::Help));
+        printResult(usage + u"\n\n"_s + cli::messageText(Msg::Help));
+        return 0;
     case CommandLine::Action::ShowVersion:
-        return printResult(cli::formatMessage(Msg::Version, {kProgram, u"" BAUM_VERSION ""_s}));
+        printResult(cli::formatMessage(Msg::Version, {kProgram, u"" BAUM_VERSION ""_s}));
+        return 0;
     case CommandLine::Action::WriteProtocol:
         break;
     }
     const char32_t separator = commandLine.separator.value_or(runtime::systemDecimalSeparator());
     StdoutSink output(STDOUT_FILENO);
-    return reportingErrors(output, !commandLine.svg, [&] {
-        if (commandLine.svg) {
-            draw(output, commandLine, separator);
-        } else {
-            const Numbers numbers = readNumbers(commandLine, separator);
-            runtime::ProtocolWriter(output, separator)
-                .write(commandLine.depth, numbers.length, numbers.factor);
-        }
-    });
+    if (commandLine.svg) {
+        draw(output, commandLine, separator);
+    } else {
+        writeProtocol(output, commandLine, separator);
+    }
+    return 0;
+}
+
+// Tells `message` on standard error; status 1. When memory has run out even for that, the
+// line made at start-up is written as it is.
+int fail(const QString &message, const QByteArray &outOfMemory) noexcept
+{
+    try {
+        print(stderr, message + u'.');
+    } catch (const std::bad_alloc &) {
+        std::fwrite(outOfMemory.constData(), 1, static_cast<std::size_t>(outOfMemory.size()),
+                    stderr);
+    }
+    return 1;
 }
 
 } // namespace
@@ -198,12 +160,20 @@ int main(int argc, char *argv[])
     // A file-size limit (ulimit -f) makes a write fail, told like any other failing write,
     // instead of ending the tool without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+    // On a terminal, a typed backslash must not look like the start of an escape.
+    runtime::setQuotedBackslashesDoubled(true);
+    const QByteArray outOfMemory =
+        (runtime::messageText(runtime::Msg::OutOfMemory) + u".\n"_s).toUtf8();
 
-    // Memory can run out anywhere, the output buffer included: always the same message.
-    // Every other error is told too.
+    // The one place that tells an error: memory can run out anywhere, the output buffer
+    // included, and nothing may reach std::terminate.
     try {
         return run(argc, argv);
+    } catch (const runtime::Exception &error) {
+        return fail(error.message(), outOfMemory);
+    } catch (const std::bad_alloc &) {
+        return fail(runtime::messageText(runtime::Msg::OutOfMemory), outOfMemory);
     } catch (...) {
-        return reportCurrentError();
+        return fail(runtime::messageText(runtime::Msg::UnknownError), outOfMemory);
     }
 }

@@ -23,11 +23,13 @@ QString messageText(Msg id)
         return u"Die Zwischendatei für das Bild kann nicht geschrieben werden"_s;
     case Msg::AnimationTooLong:
         return u"Das Protokoll ist für eine Animation zu lang: mehr als %s Zeilen"_s;
+    case Msg::TempDirectoryUnusable:
+        return u"Die Zwischendatei für das Bild kann im Verzeichnis '%s' nicht angelegt werden"_s;
     }
     return {};
 }
 
-QString formatMessage(Msg id, const QStringList &arguments)
+QString formatMessage(Msg id, const QList<runtime::VisibleText> &arguments)
 {
     return runtime::fillMessage(messageText(id), arguments);
 }

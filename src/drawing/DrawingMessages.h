@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/VisibleText.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 // The texts of the drawing, shared by the command-line tool and the drawing window.
 namespace drawing {
@@ -16,12 +18,13 @@ enum class Msg
     DrawingTooLarge,
     TempFileFailed,
     AnimationTooLong,
+    TempDirectoryUnusable,
 };
 
 QString messageText(Msg id);
 
-// The text of `id` with its "%s" places filled in from `arguments`, in order, cut to the
-// length of every message.
-QString formatMessage(Msg id, const QStringList &arguments = {});
+// The text of `id` with its "%s" places filled in from `arguments`, in order, as every
+// message is (runtime::fillMessage).
+QString formatMessage(Msg id, const QList<runtime::VisibleText> &arguments = {});
 
 } // namespace drawing

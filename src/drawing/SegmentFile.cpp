@@ -7,8 +7,6 @@
 #include "runtime/Exception.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 
 #include <cerrno>
 #include <cstdlib>
@@ -35,9 +33,26 @@ int aboveStandardDescriptors(int descriptor)
     return moved;
 }
 
+// The directory that TMPDIR names, or /tmp. A relative one would depend on where the tool
+// happens to be started, so it is refused like one that is missing.
+QByteArray temporaryDirectory()
+{
+    const QByteArray named = qgetenv("TMPDIR");
+    return named.isEmpty() ? QByteArray("/tmp") : named;
+}
+
+[[noreturn]] void failIn(const QByteArray &directory)
+{
+    throw runtime::Exception(drawing::formatMessage(
+        drawing::Msg::TempDirectoryUnusable, {runtime::VisibleText(QByteArrayView(directory))}));
+}
+
 int openNamelessFile()
 {
-    const QByteArray directory = QFile::encodeName(QDir::tempPath());
+    const QByteArray directory = temporaryDirectory();
+    if (!directory.startsWith('/')) {
+        failIn(directory);
+    }
     const int descriptor = aboveStandardDescriptors(
         ::open(directory.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
     if (descriptor >= 0) {
@@ -51,7 +66,7 @@ int openNamelessFile()
     }
     const int kept = aboveStandardDescriptors(named);
     if (kept < 0) {
-        fail();
+        failIn(directory);
     }
     return kept;
 }

@@ -4,10 +4,20 @@
 
 #include "ByteSink.h"
 
+#include <string_view>
+
 namespace {
 
+// libxml2 (and so rsvg-convert) stops with "Huge input lookup" once it has read 10,000,000
+// bytes without dropping what it parsed. It drops them only between two items of content (a
+// tag, a text) that it reaches with fewer than 500 bytes left in its buffer, which it refills
+// below 250: an item shorter than 250 bytes always ends in that window, so every path element
+// stays shorter, with its tags and a last segment of four numbers of up to 21 characters.
+constexpr std::size_t kLongestItem = 250;
+constexpr std::size_t kLongestSegment = 2 + 4 * 21 + 2;
+constexpr std::size_t kPathTags = std::string_view("<path d=\"\"/>\n").size();
 // A path's data ends after the segment that takes it past this size.
-constexpr std::size_t kPathSize = 1 << 19;
+constexpr std::size_t kPathSize = kLongestItem - kLongestSegment - kPathTags - 1;
 
 } // namespace
 
@@ -18,7 +28,7 @@ SvgPicture::SvgPicture(ByteSink &output, const DrawingBounds &bounds)
     canvas_.appendPixels(group, SvgCanvas::kStrokePixels);
     group += "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
     output_.write(group);
-    path_.reserve(kPathSize + 256);
+    path_.reserve(kLongestItem);
 }
 
 void SvgPicture::moved(const Point &from, const Point &to, bool walksBack)

@@ -11,7 +11,7 @@ class ByteSink;
 
 // The still picture of the turtle's way, written as the moves arrive: each line once (a
 // walk back is not drawn again), a line shorter than the picture's resolution not at all,
-// in paths of less than a megabyte each, which every renderer takes.
+// in short paths, which every renderer takes however large the picture.
 class SvgPicture : public MoveSink
 {
 public:

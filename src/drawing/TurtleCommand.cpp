@@ -4,6 +4,7 @@
 
 #include "DrawingMessages.h"
 
+#include "runtime/CodePoints.h"
 #include "runtime/DecimalText.h"
 #include "runtime/VisibleText.h"
 
@@ -28,9 +29,16 @@ std::optional<TurtleCommand> TurtleCommand::read(std::string_view line, char32_t
         return std::nullopt;
     }
     const QString text = QString::fromUtf8(bytes);
+    // The conversion examines only a number's first characters: what follows them may be
+    // blanks, nothing else.
+    QStringView operand = text.size() > 3 ? QStringView(text).sliced(3) : QStringView();
+    while (operand.endsWith(u' ')) {
+        operand.chop(1);
+    }
     const std::optional<long double> amount =
-        text.size() > 3 ? runtime::tryTextToFloat(QStringView(text).sliced(3), separator)
-                        : std::nullopt;
+        !operand.isEmpty() && runtime::codePointCount(operand) <= runtime::kDecimalTextLength
+            ? runtime::tryTextToFloat(operand, separator)
+            : std::nullopt;
     if (!amount || !std::isfinite(*amount)) {
         return std::nullopt;
     }
@@ -90,10 +98,9 @@ QString TurtleCommand::refusal(std::string_view line, std::uint64_t number)
         }
         quoted = line.substr(0, end);
     }
-    QString text =
-        runtime::visibleText(QByteArrayView(quoted.data(), static_cast<qsizetype>(quoted.size())));
+    runtime::VisibleText text(QByteArrayView(quoted.data(), static_cast<qsizetype>(quoted.size())));
     if (quoted.size() < line.size()) {
-        text += u'…';
+        text.appendEllipsis();
     }
     return drawing::formatMessage(drawing::Msg::NotACommand, {QString::number(number), text});
 }

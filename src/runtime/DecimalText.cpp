@@ -181,7 +181,7 @@ long double textToFloat(QStringView text, char32_t separator)
     if (const std::optional<long double> value = tryTextToFloat(text, separator)) {
         return *value;
     }
-    throw EConvertError(Msg::InvalidFloat, {firstCodePoints(text, kMaxMessageLength)});
+    throw EConvertError(Msg::InvalidFloat, {text});
 }
 
 } // namespace runtime

@@ -7,7 +7,7 @@
 namespace runtime {
 
 // Out of line, so that the return address is one into the code that raises the error.
-[[gnu::noinline]] Exception::Exception(Msg id, const QStringList &arguments)
+[[gnu::noinline]] Exception::Exception(Msg id, const QList<VisibleText> &arguments)
     : Exception(formatMessage(id, arguments), __builtin_return_address(0))
 {}
 

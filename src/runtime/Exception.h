@@ -17,7 +17,7 @@ namespace runtime {
 class Exception : public std::exception
 {
 public:
-    explicit Exception(Msg id, const QStringList &arguments = {});
+    explicit Exception(Msg id, const QList<VisibleText> &arguments = {});
     // A message already formatted from another layer's messages.
     explicit Exception(const QString &message);
 

@@ -5,6 +5,8 @@
 #include "runtime/CodePoints.h"
 #include "runtime/VisibleText.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace runtime {
@@ -36,21 +38,57 @@ QString messageText(Msg id)
     return {};
 }
 
-QString formatMessage(Msg id, const QStringList &arguments)
+QString formatMessage(Msg id, const QList<VisibleText> &arguments)
 {
     return fillMessage(messageText(id), arguments);
 }
 
-QString fillMessage(QStringView format, const QStringList &arguments)
+namespace {
+
+bool isPlace(QStringView format, qsizetype at)
 {
+    return format[at] == u'%' && at + 1 < format.size() &&
+           (format[at + 1] == u's' || format[at + 1] == u'p');
+}
+
+// The longest a quote may be so that all of them fit into `room` characters beside each
+// other: the longest ones are shortened to the same length.
+qsizetype longestQuote(const QList<VisibleText> &quotes, qsizetype room)
+{
+    for (qsizetype longest = room; longest > 1; --longest) {
+        qsizetype total = 0;
+        for (const VisibleText &quote : quotes) {
+            total += std::min(quote.length(), longest);
+        }
+        if (total <= room) {
+            return longest;
+        }
+    }
+    return 1;
+}
+
+} // namespace
+
+QString fillMessage(QStringView format, const QList<VisibleText> &arguments)
+{
+    qsizetype places = 0;
+    qsizetype quoted = 0;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (isPlace(format, i)) {
+            quoted += places < arguments.size() ? arguments[places].length() : 0;
+            ++places;
+            ++i;
+        }
+    }
+    const qsizetype words = codePointCount(format) - 2 * places;
+    const qsizetype room = kMaxMessageLength - words;
+    const qsizetype longest = quoted <= room ? kMaxMessageLength : longestQuote(arguments, room);
     QString result;
     qsizetype next = 0;
     for (qsizetype i = 0; i < format.size(); ++i) {
-        const bool place = format[i] == u'%' && i + 1 < format.size() &&
-                           (format[i + 1] == u's' || format[i + 1] == u'p');
-        if (place) {
+        if (isPlace(format, i)) {
             if (next < arguments.size()) {
-                result += visibleText(arguments[next]);
+                result += arguments[next].shortened(longest);
             }
             ++next;
             ++i;

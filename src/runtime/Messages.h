@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/VisibleText.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace runtime {
 
@@ -28,10 +30,11 @@ inline constexpr qsizetype kMaxMessageLength = 255;
 QString messageText(Msg id);
 
 // The text of `id` with its "%s" (and "%p") places filled in from `arguments`, in order,
-// each made visible (VisibleText.h), cut to kMaxMessageLength characters.
-QString formatMessage(Msg id, const QStringList &arguments = {});
+// each in its visible form. A message that would be longer than kMaxMessageLength characters
+// shortens its longest quotes in their middle, so that its own words are always there.
+QString formatMessage(Msg id, const QList<VisibleText> &arguments = {});
 
 // The same for a message text of any layer.
-QString fillMessage(QStringView format, const QStringList &arguments);
+QString fillMessage(QStringView format, const QList<VisibleText> &arguments);
 
 } // namespace runtime

@@ -4,6 +4,7 @@
 
 #include <QChar>
 
+#include <algorithm>
 #include <bit>
 #include <optional>
 
@@ -52,7 +53,9 @@ std::optional<Decoded> decodeAt(QByteArrayView bytes, qsizetype at)
     return Decoded{codePoint, length};
 }
 
-bool needsEscape(char32_t codePoint)
+bool backslashesDoubled = false;
+
+bool needsEscape(char32_t codePoint, bool escapesBlanks)
 {
     switch (QChar::category(codePoint)) {
     case QChar::Other_Control:
@@ -61,61 +64,131 @@ bool needsEscape(char32_t codePoint)
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
         return true;
+    case QChar::Separator_Space:
+        return escapesBlanks;
     default:
         return false;
     }
 }
 
-QString hex(char32_t value, int digits)
+} // namespace
+
+void setQuotedBackslashesDoubled(bool doubled)
 {
-    return QString::number(value, 16).toUpper().rightJustified(digits, u'0');
+    backslashesDoubled = doubled;
 }
 
-void appendVisible(QString &result, char32_t codePoint)
+VisibleText::VisibleText(QStringView text)
 {
-    if (!needsEscape(codePoint)) {
-        result += QStringView(QChar::fromUcs4(codePoint));
-    } else if (codePoint < 0x80) {
-        result += u"\\x"_s + hex(codePoint, 2);
-    } else if (codePoint <= 0xFFFF) {
-        result += u"\\u"_s + hex(codePoint, 4);
-    } else {
-        result += u"\\U"_s + hex(codePoint, 8);
+    for (const char32_t codePoint : text.toUcs4()) {
+        append(codePoint, false);
     }
 }
 
-} // namespace
+VisibleText::VisibleText(QByteArrayView utf8)
+{
+    for (qsizetype i = 0; i < utf8.size();) {
+        const std::optional<Decoded> decoded = decodeAt(utf8, i);
+        if (decoded) {
+            append(decoded->codePoint, false);
+            i += decoded->length;
+        } else {
+            appendEscape(static_cast<unsigned char>(utf8[i]), 2, u"\\x");
+            ++i;
+        }
+    }
+}
+
+VisibleText VisibleText::withBlanksEscaped(QStringView text)
+{
+    VisibleText visible;
+    for (const char32_t codePoint : text.toUcs4()) {
+        visible.append(codePoint, true);
+    }
+    return visible;
+}
+
+void VisibleText::append(char32_t codePoint, bool escapesBlanks)
+{
+    if (needsEscape(codePoint, escapesBlanks)) {
+        if (codePoint < 0x80) {
+            appendEscape(codePoint, 2, u"\\x");
+        } else if (codePoint <= 0xFFFF) {
+            appendEscape(codePoint, 4, u"\\u");
+        } else {
+            appendEscape(codePoint, 8, u"\\U");
+        }
+        return;
+    }
+    starts_.append(text_.size());
+    if (codePoint == u'\\' && backslashesDoubled) {
+        text_ += u"\\\\"_s;
+        length_ += 2;
+    } else {
+        text_ += QStringView(QChar::fromUcs4(codePoint));
+        ++length_;
+    }
+}
+
+void VisibleText::appendEllipsis()
+{
+    starts_.append(text_.size());
+    text_ += u'…';
+    ++length_;
+}
+
+void VisibleText::appendEscape(char32_t value, int digits, QStringView prefix)
+{
+    starts_.append(text_.size());
+    const QString escape =
+        prefix.toString() + QString::number(value, 16).toUpper().rightJustified(digits, u'0');
+    text_ += escape;
+    length_ += escape.size();
+}
+
+QStringView VisibleText::pieces(qsizetype first, qsizetype last) const
+{
+    const auto startOf = [this](qsizetype piece) {
+        return piece < starts_.size() ? starts_[piece] : text_.size();
+    };
+    return QStringView(text_).sliced(startOf(first), startOf(last) - startOf(first));
+}
+
+// An escape or a doubled backslash is ASCII; any other piece is one character.
+qsizetype VisibleText::pieceLength(qsizetype piece) const
+{
+    const QStringView text = pieces(piece, piece + 1);
+    return text.size() == 2 && text[0].isHighSurrogate() ? 1 : text.size();
+}
+
+QString VisibleText::shortened(qsizetype length) const
+{
+    if (length_ <= length) {
+        return text_;
+    }
+    // Whole pieces from the start up to half the room beside the "…", then from the end.
+    const qsizetype room = std::max<qsizetype>(length - 1, 0);
+    const qsizetype count = starts_.size();
+    qsizetype kept = 0;
+    qsizetype head = 0;
+    while (head < count && kept + pieceLength(head) <= (room + 1) / 2) {
+        kept += pieceLength(head++);
+    }
+    qsizetype tail = count;
+    while (tail > head && kept + pieceLength(tail - 1) <= room) {
+        kept += pieceLength(--tail);
+    }
+    return pieces(0, head).toString() + u'…' + pieces(tail, count).toString();
+}
 
 QString visibleText(QStringView text)
 {
-    QString result;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        if (pair) {
-            appendVisible(result, QChar::surrogateToUcs4(text[i], text[i + 1]));
-            ++i;
-        } else {
-            appendVisible(result, text[i].unicode());
-        }
-    }
-    return result;
+    return VisibleText(text).toString();
 }
 
 QString visibleText(QByteArrayView utf8)
 {
-    QString result;
-    for (qsizetype i = 0; i < utf8.size();) {
-        const std::optional<Decoded> decoded = decodeAt(utf8, i);
-        if (decoded) {
-            appendVisible(result, decoded->codePoint);
-            i += decoded->length;
-        } else {
-            result += u"\\x"_s + hex(static_cast<unsigned char>(utf8[i]), 2);
-            ++i;
-        }
-    }
-    return result;
+    return VisibleText(utf8).toString();
 }
 
 bool isValidUtf8(QByteArrayView bytes)

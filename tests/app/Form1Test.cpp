@@ -308,6 +308,13 @@ void Form1Test::readsAllInputsBeforeWriting_data()
         << ""
         << "x"
         << "" << u"'' ist kein gültiger Gleitkommawert."_s;
+    // A long text gives way in the middle of its quote, so that the box tells why.
+    const QString alphabet = u"abcdefghij"_s.repeated(30);
+    QTest::newRow("start length of 300 characters")
+        << "1" << alphabet << "1"
+        << ""
+        << u"'"_s + alphabet.first(110) + u'…' + alphabet.last(109) +
+               u"' ist kein gültiger Gleitkommawert."_s;
     QTest::newRow("bad factor at depth zero") << "0"
                                               << "30"
                                               << "x"

@@ -6,9 +6,17 @@
 
 #include "common/SvgSegments.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -108,7 +116,11 @@ private slots:
     void stopsAtTheStackLimit();
     void worksOnASmallStack_data();
     void worksOnASmallStack();
-    void cutsAFullFileToWholeLines();
+    void keepsWhatAFullFileTook();
+    void keepsWhatOthersWrote_data();
+    void keepsWhatOthersWrote();
+    void quotesLongInputShortened_data();
+    void quotesLongInputShortened();
     void reportsOutOfMemory();
 };
 
@@ -129,6 +141,13 @@ void CliTest::writesProtocols_data()
     QTest::newRow("separator given with =")
         << QStringList{"--decimal-separator=,", "1", "2,5", "1"} << "C"
         << "VW 3\nRW 3\n"
+        << "" << 0;
+    QTest::newRow("Arabic decimal separator")
+        << QStringList{"--decimal-separator", "\u066B", "1", "1234\u066B5", "1"} << "C"
+        << u"VW 1\u066B23E3\nRW 1\u066B23E3\n"_s << "" << 0;
+    QTest::newRow("semicolon as separator")
+        << QStringList{"--decimal-separator", ";", "1", "1234;5", "1"} << "C"
+        << "VW 1;23E3\nRW 1;23E3\n"
         << "" << 0;
     QTest::newRow("negative length") << QStringList{"1", "-7.5", "1"} << "C"
                                      << "VW -8\nRW -8\n"
@@ -189,11 +208,29 @@ void CliTest::refusesWrongCalls_data()
     const QString notAllowed = u"Das Dezimaltrennzeichen '%1' ist nicht erlaubt: erlaubt ist "
                                u"ein sichtbares Zeichen wie . oder , außer den Ziffern, + und "
                                u"-, E und e"_s;
-    for (const QString &separator :
-         {u"5"_s, u"+"_s, u"-"_s, u"E"_s, u"e"_s, u" "_s, u"\u00A0"_s, u"\u200B"_s}) {
-        QTest::addRow("separator '%s'", qPrintable(separator))
+    // Only punctuation separates; blanks and invisible characters are named by their
+    // escapes, so that the message shows what was refused.
+    const QList<std::pair<QString, QString>> refused{{u"5"_s, u"5"_s},
+                                                     {u"+"_s, u"+"_s},
+                                                     {u"-"_s, u"-"_s},
+                                                     {u"E"_s, u"E"_s},
+                                                     {u"e"_s, u"e"_s},
+                                                     {u" "_s, u"\\x20"_s},
+                                                     {u"\u00A0"_s, u"\\u00A0"_s},
+                                                     {u"\u200B"_s, u"\\u200B"_s},
+                                                     {u"\u2212"_s, u"\u2212"_s},
+                                                     {u"\uFF0B"_s, u"\uFF0B"_s},
+                                                     {u"\u207A"_s, u"\u207A"_s},
+                                                     {u"\uFF45"_s, u"\uFF45"_s},
+                                                     {u"\u2091"_s, u"\u2091"_s},
+                                                     {u"\u2010"_s, u"\u2010"_s},
+                                                     {u"\u2043"_s, u"\u2043"_s},
+                                                     {u"$"_s, u"$"_s},
+                                                     {u"a"_s, u"a"_s}};
+    for (const auto &[separator, shown] : refused) {
+        QTest::addRow("separator U+%04X", separator.toUcs4().first())
             << QStringList{u"--decimal-separator"_s, separator, u"1"_s, u"1234"_s, u"1"_s}
-            << notAllowed.arg(separator == u"\u200B"_s ? u"\\u200B"_s : separator);
+            << notAllowed.arg(shown);
     }
     QTest::newRow("separator line feed")
         << QStringList{"--decimal-separator", "\n", "1", "2", "3"} << notAllowed.arg(u"\\x0A"_s);
@@ -323,8 +360,8 @@ void CliTest::drawsProtocols_data()
         << QByteArray("DL \xE2\x80\xAE"
                       "54\n")
         << QStringList() << u"Zeile 1 ist kein Turtle-Befehl: 'DL \\u202E54'.\n"_s << 1;
-    // Input is UTF-8: a line that is not is no command, even where U+FFFD would be one.
-    QTest::newRow("no UTF-8") << QStringList{"--decimal-separator", "\uFFFD", "--svg", "-"}
+    // Input is UTF-8: a line that is not is no command.
+    QTest::newRow("no UTF-8") << QStringList{"--svg", "-"}
                               << QByteArray("VW 1\xFF"
                                             "5\n")
                               << QStringList()
@@ -424,7 +461,9 @@ void CliTest::worksOnASmallStack()
     }
 }
 
-void CliTest::cutsAFullFileToWholeLines()
+// A file that can take no more keeps every byte the tool could write to it; nothing is
+// taken back.
+void CliTest::keepsWhatAFullFileTook()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -436,9 +475,135 @@ void CliTest::cutsAFullFileToWholeLines()
     QFile part(file);
     QVERIFY(part.open(QIODevice::ReadOnly));
     const QByteArray written = part.readAll();
-    QVERIFY(written.size() > 500);
-    QVERIFY(written.endsWith('\n'));
+    QCOMPARE(written.size(), 1024); // sh counts the limit in blocks of 512 bytes
     QVERIFY(expectedProtocol(12, 30, 1).startsWith(written));
+}
+
+void CliTest::keepsWhatOthersWrote_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("protocol") << QStringList{u"17"_s, u"30"_s, u"1"_s};
+    QTest::newRow("picture") << QStringList{u"--svg"_s, u"16"_s, u"30"_s, u"1"_s};
+}
+
+// Another writer appends a line to the log between two writes of the tool, whose output then
+// meets a file-size limit: the log keeps what was in it, the tool's first bytes, the other
+// line and what the tool could write after it; the tool says that its output failed.
+void CliTest::keepsWhatOthersWrote()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    const QString logName = folder.filePath(u"log"_s);
+    const QString whole = folder.filePath(u"whole"_s);
+    QCOMPARE(runTool(arguments, u"C"_s, whole).exitCode, 0);
+    QFile wholeFile(whole);
+    QVERIFY(wholeFile.open(QIODevice::ReadOnly));
+    const QByteArray output = wholeFile.readAll();
+    QByteArray before;
+    for (int i = 1; i <= 1000; ++i) {
+        before += QByteArray::number(i) + '\n';
+    }
+    const QByteArray foreign = "FOREIGN\n";
+    // Room for the tool's first write of a megabyte, not for all it writes.
+    const qsizetype limitBlocks = (before.size() + 1536 * 1024) / 512;
+    QVERIFY(output.size() > limitBlocks * 512);
+
+    int tries = 0;
+    for (;; ++tries) {
+        QVERIFY2(tries < 20, "the tool ended each time before it could be stopped");
+        QFile log(logName);
+        QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        log.write(before);
+        log.close();
+        const QByteArray script =
+            u"trap '' XFSZ; ulimit -f %1; exec nice -n 19 \"$0\" %2 >> '%3'"_s.arg(limitBlocks)
+                .arg(arguments.join(u' '), logName)
+                .toUtf8();
+        const pid_t tool = ::fork();
+        if (tool == 0) {
+            ::setenv("LC_ALL", "C", 1);
+            const int errors = ::open(QFile::encodeName(folder.filePath(u"err"_s)).constData(),
+                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(errors, STDERR_FILENO);
+            ::execl("/bin/sh", "sh", "-c", script.constData(), BAUM_CLI, nullptr);
+            ::_exit(127);
+        }
+        // Stopped as soon as its first write shows, unless it has ended already.
+        QElapsedTimer waiting;
+        waiting.start();
+        struct stat status
+        {};
+        while (::stat(QFile::encodeName(logName).constData(), &status) == 0 &&
+               status.st_size == before.size() && waiting.elapsed() < 20000) {
+        }
+        ::kill(tool, SIGSTOP);
+        int waited = 0;
+        ::waitpid(tool, &waited, WUNTRACED);
+        if (!WIFSTOPPED(waited)) {
+            continue;
+        }
+        QVERIFY(log.open(QIODevice::Append));
+        const qint64 toolsFirst = log.size() - before.size();
+        log.write(foreign);
+        log.close();
+        ::kill(tool, SIGCONT);
+        ::waitpid(tool, &waited, 0);
+        QVERIFY(WIFEXITED(waited));
+        QCOMPARE(WEXITSTATUS(waited), 1);
+        QFile errors(folder.filePath(u"err"_s));
+        QVERIFY(errors.open(QIODevice::ReadOnly));
+        QCOMPARE(errors.readAll(), u"Die Ausgabe kann nicht geschrieben werden.\n"_s.toUtf8());
+
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray after = log.readAll();
+        QCOMPARE(after.size(), limitBlocks * 512);
+        QCOMPARE(after.first(before.size()), before);
+        QVERIFY(toolsFirst > 0);
+        QVERIFY(output.startsWith(after.sliced(before.size(), toolsFirst)));
+        QCOMPARE(after.sliced(before.size() + toolsFirst, foreign.size()), foreign);
+        const QByteArray toolsLater = after.sliced(before.size() + toolsFirst + foreign.size());
+        QCOMPARE(toolsLater, output.sliced(toolsFirst, toolsLater.size()));
+        return;
+    }
+}
+
+void CliTest::quotesLongInputShortened_data()
+{
+    QTest::addColumn<QString>("arguments"); // expanded by the shell
+    QTest::addColumn<QString>("reason");    // what follows the quote
+    QTest::addColumn<int>("exitCode");
+
+    const QString manyA = u"\"$(printf 'a%.0s' $(seq 300))\""_s;
+    QTest::newRow("separator of 300 characters")
+        << u"--decimal-separator "_s + manyA + u" 3 30 0.5"_s << u"' muss genau ein Zeichen sein."_s
+        << 2;
+    QTest::newRow("start length of 300 characters")
+        << u"3 "_s + manyA + u" 0.5"_s << u"' ist kein gültiger Gleitkommawert."_s << 1;
+    QTest::newRow("300 control characters")
+        << u"--decimal-separator \"$(printf '\\020%.0s' $(seq 300))\" 3 30 0.5"_s
+        << u"' muss genau ein Zeichen sein."_s << 2;
+    QTest::newRow("300 backslashes") << u"3 \"$(printf '\\\\%.0s' $(seq 300))\" 0.5"_s
+                                     << u"' ist kein gültiger Gleitkommawert."_s << 1;
+}
+
+// A long input gives way in the middle of its quote, never inside an escape: the message's
+// reason, its closing quote and the period are always there, in 255 characters and the
+// period.
+void CliTest::quotesLongInputShortened()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, reason);
+    QFETCH(int, exitCode);
+
+    const Run run = runLimited(u":"_s, arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    const QString message = run.err.first(run.err.indexOf(u'\n'));
+    QVERIFY2(message.endsWith(reason), qPrintable(message));
+    QVERIFY(message.toUcs4().size() <= 256);
+    QVERIFY(message.contains(u'…'));
+    const QString quoted = message.sliced(message.indexOf(u'\'') + 1).chopped(reason.size());
+    static const QRegularExpression pieces(u"^(a|\\\\x10|\\\\\\\\)*…(a|\\\\x10|\\\\\\\\)*$"_s);
+    QVERIFY2(pieces.match(quoted).hasMatch(), qPrintable(quoted));
 }
 
 // With too little memory, at whatever point it runs out, the tool either does its work or

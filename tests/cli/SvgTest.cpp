@@ -275,8 +275,10 @@ private slots:
     void readsInputInBoundedMemory_data();
     void readsInputInBoundedMemory();
     void leavesNoTemporaryFile();
-    void leavesAWholePictureOrNothing_data();
-    void leavesAWholePictureOrNothing();
+    void leavesWhatTheWritesLeft_data();
+    void leavesWhatTheWritesLeft();
+    void refusesUnusableTemporaryDirectories_data();
+    void refusesUnusableTemporaryDirectories();
     void rendersInRsvg_data();
     void rendersInRsvg();
     void refusesLongAnimations();
@@ -402,6 +404,15 @@ void SvgTest::readsInputInBoundedMemory_data()
         u"Zeile 1 ist kein Turtle-Befehl: 'VW 1"_s + QString(36, u' ') + u"…'.\n"_s;
     QTest::newRow("a line of 255 characters")
         << u"printf \"VW 1%251s\\r\\nRW 1\\n\" \"\" | \"$0\" --svg -"_s << "" << 0;
+    // A number is read from its first 63 characters: nothing but blanks may follow them.
+    QTest::newRow("garbage after 62 blanks")
+        << u"printf \"VW 1%62sgarbage\\n\" \"\" | \"$0\" --svg -"_s
+        << u"Zeile 1 ist kein Turtle-Befehl: 'VW 1"_s + QString(36, u' ') + u"…'.\n"_s << 1;
+    QTest::newRow("garbage after 58 blanks")
+        << u"printf \"VW 1%58sgarbage\\n\" \"\" | \"$0\" --svg -"_s
+        << u"Zeile 1 ist kein Turtle-Befehl: 'VW 1"_s + QString(36, u' ') + u"…'.\n"_s << 1;
+    QTest::newRow("a number and 200 blanks")
+        << u"printf \"VW 1%200s\\nRW 1\\n\" \"\" | \"$0\" --svg -"_s << "" << 0;
     QTest::newRow("a line of 256 characters")
         << u"printf \"VW 1%252s\\nRW 1\\n\" \"\" | \"$0\" --svg -"_s << line256 << 1;
     QTest::newRow("a line with 100 MB of blanks")
@@ -469,50 +480,94 @@ void SvgTest::leavesNoTemporaryFile()
     }
 }
 
-// A file that can take no more after part of the picture is cut back to where the picture
-// began: to nothing, or to what it held before when the picture was appended.
-void SvgTest::leavesAWholePictureOrNothing_data()
+// A file that can take no more keeps the part of the picture it took, after what it held
+// before; nothing is taken back. An error in the input leaves no picture at all.
+void SvgTest::leavesWhatTheWritesLeft_data()
 {
     QTest::addColumn<QString>("command"); // FILE stands for the picture's file
     QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("pictureBytes"); // how much of the picture follows
     QTest::addColumn<QByteArray>("after");
     QTest::addColumn<QString>("err");
 
     const QString full = u"trap \"\" XFSZ; ulimit -f 20; \"$0\" --svg 14 30 0.9 "_s;
     const QString writeFailed = u"Die Ausgabe kann nicht geschrieben werden.\n"_s;
-    QTest::newRow("file full") << full + u"> FILE"_s << QByteArray() << QByteArray() << writeFailed;
+    const int limit = 20 * 512; // sh counts the limit in blocks of 512 bytes
+    QTest::newRow("file full") << full + u"> FILE"_s << QByteArray() << limit << QByteArray()
+                               << writeFailed;
     QTest::newRow("file full, appending")
-        << full + u">> FILE"_s << QByteArray("kept\n") << QByteArray("kept\n") << writeFailed;
-    // The message follows on the same file right where the picture was taken back.
+        << full + u">> FILE"_s << QByteArray("kept\n") << limit - 5 << QByteArray() << writeFailed;
+    // The message cannot follow on a file that is full.
     QTest::newRow("file full, message on the same file")
-        << full + u"> FILE 2>&1"_s << QByteArray() << writeFailed.toUtf8() << QString();
-    // An error before the picture's first byte takes nothing from a file the tool never wrote.
+        << full + u"> FILE 2>&1"_s << QByteArray() << limit << QByteArray() << QString();
+    // An error before the picture's first byte leaves the file as it was.
     QTest::newRow("bad line, file opened for reading and writing")
-        << u"echo bad | \"$0\" --svg - 1<> FILE"_s << QByteArray("one\ntwo\nthree\n")
-        << QByteArray("one\ntwo\nthree\n") << u"Zeile 1 ist kein Turtle-Befehl: 'bad'.\n"_s;
+        << u"echo bad | \"$0\" --svg - 1<> FILE"_s << QByteArray("one\ntwo\nthree\n") << 0
+        << QByteArray() << u"Zeile 1 ist kein Turtle-Befehl: 'bad'.\n"_s;
     QTest::newRow("bad line, appending")
-        << u"echo bad | \"$0\" --svg - >> FILE"_s << QByteArray("kept\n") << QByteArray("kept\n")
+        << u"echo bad | \"$0\" --svg - >> FILE"_s << QByteArray("kept\n") << 0 << QByteArray()
         << u"Zeile 1 ist kein Turtle-Befehl: 'bad'.\n"_s;
 }
 
-void SvgTest::leavesAWholePictureOrNothing()
+void SvgTest::leavesWhatTheWritesLeft()
 {
     QFETCH(QString, command);
     QFETCH(QByteArray, before);
+    QFETCH(int, pictureBytes);
     QFETCH(QByteArray, after);
     QFETCH(QString, err);
 
+    const QByteArray picture = runShell(toolScript({"--svg", "14", "30", "0.9"})).out;
     QTemporaryDir files;
-    const QString picture = files.filePath(u"tree.svg"_s);
-    QFile file(picture);
+    const QString pictureName = files.filePath(u"tree.svg"_s);
+    QFile file(pictureName);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(before);
     file.close();
-    const Run run = runShell(u"("_s + QString(command).replace(u"FILE"_s, picture) + u")"_s);
+    const Run run = runShell(u"("_s + QString(command).replace(u"FILE"_s, pictureName) + u")"_s);
     QCOMPARE(run.err, err);
     QCOMPARE(run.exitCode, 1);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), after);
+    QCOMPARE(file.readAll(), before + picture.first(pictureBytes) + after);
+}
+
+void SvgTest::refusesUnusableTemporaryDirectories_data()
+{
+    QTest::addColumn<QString>("directory"); // WORK stands for a directory of the test's own
+
+    QTest::newRow("missing") << "WORK/missing";
+    QTest::newRow("relative") << "relative";
+    QTest::newRow("a file") << "WORK/file";
+    QTest::newRow("not writable") << "/proc";
+}
+
+// The temporary file is made in the directory that TMPDIR names or nowhere: status 1, the
+// directory named, and nothing new in the root directory or the working directory.
+void SvgTest::refusesUnusableTemporaryDirectories()
+{
+    QFETCH(QString, directory);
+
+    QTemporaryDir work;
+    QVERIFY(QDir(work.path()).mkdir(u"relative"_s));
+    QFile file(work.filePath(u"file"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    directory.replace(u"WORK"_s, work.path());
+    const auto entries = [](const QString &path) {
+        return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                    QDir::System);
+    };
+    const QStringList rootBefore = entries(u"/"_s);
+    const QStringList workBefore = entries(work.path());
+
+    const Run run = runShell(u"cd \""_s + work.path() + u"\" && TMPDIR=\""_s + directory +
+                             u"\" \"$0\" --svg - < /dev/null"_s);
+    QCOMPARE(run.err, u"Die Zwischendatei für das Bild kann im Verzeichnis '"_s + directory +
+                          u"' nicht angelegt werden.\n"_s);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(entries(u"/"_s), rootBefore);
+    QCOMPARE(entries(work.path()), workBefore);
 }
 
 void SvgTest::rendersInRsvg_data()
@@ -531,10 +586,14 @@ void SvgTest::rendersInRsvg_data()
     QTest::newRow("start length 2") << QStringList{"4", "2", "0.5"} << 1 << 0.02;
     QTest::newRow("start length 30") << QStringList{"4", "30", "0.5"} << 1 << 0.02;
     QTest::newRow("start length 20000") << QStringList{"4", "20000", "0.7"} << 1 << 0.02;
+    // libxml2 refused pictures of more than about 10 MB once.
+    QTest::newRow("more than 20 MB") << QStringList{"19", "30", "0.95"} << 1000 << 0.9;
 }
 
-// Every path's data stays under a megabyte and every number is finite, so renderers take the
-// picture: rsvg-convert draws it without a word, with lines of a visible width.
+// Every item of the picture (a tag or the text between two) is shorter than 250 bytes, which
+// lets libxml2 drop what it has parsed every few kilobytes, and every number is finite, so
+// renderers take the picture whatever its size: rsvg-convert draws it without a word, with
+// lines of a visible width.
 void SvgTest::rendersInRsvg()
 {
     QFETCH(QStringList, arguments);
@@ -552,13 +611,11 @@ void SvgTest::rendersInRsvg()
     QFile file(picture);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray svg = file.readAll();
-    static const QRegularExpression data(u"<path d=\"([^\"]*)\""_s);
-    int found = 0;
-    for (const QRegularExpressionMatch &match : data.globalMatch(QString::fromUtf8(svg))) {
-        QVERIFY(match.capturedLength(1) < 1000000);
-        ++found;
+    const QList<QByteArray> items = svg.split('<');
+    QVERIFY(items.size() > paths);
+    for (const QByteArray &item : items) {
+        QVERIFY2(item.size() + 1 < 250, item.constData());
     }
-    QVERIFY(found >= paths);
     QVERIFY(!svg.contains("inf") && !svg.contains("nan"));
 
     QProcess rsvg;

@@ -135,12 +135,16 @@ void DecimalTextTest::namesTheWholeTextInItsMessage_data()
 
     QTest::newRow("letters") << "abc" << u"'abc' ist kein gültiger Gleitkommawert"_s;
     QTest::newRow("empty") << "" << u"'' ist kein gültiger Gleitkommawert"_s;
-    // The message shows more than the 63 examined characters, and is itself cut to 255.
+    // The message shows more than the 63 examined characters; a text too long for the 255
+    // characters of a message gives way in its middle, and the message's words stay.
     const QString longText = QString(70, u'x');
     QTest::newRow("past 63 characters")
         << longText << QString(u"'"_s + longText + u"' ist kein gültiger Gleitkommawert"_s);
     const QString hugeText = QString(300, u'y');
-    QTest::newRow("cut to 255") << hugeText << QString(u"'"_s + QString(254, u'y'));
+    QTest::newRow("shortened to 255")
+        << hugeText
+        << QString(u"'"_s + QString(110, u'y') + u'…' + QString(109, u'y') +
+                   u"' ist kein gültiger Gleitkommawert"_s);
 }
 
 void DecimalTextTest::namesTheWholeTextInItsMessage()

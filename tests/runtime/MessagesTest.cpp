@@ -19,6 +19,9 @@ private slots:
     void exceptionsCarryTheirTextAsUtf8();
     void showsInputVisibly_data();
     void showsInputVisibly();
+    void shortensLongQuotesInTheirMiddle_data();
+    void shortensLongQuotesInTheirMiddle();
+    void shortensEveryLongQuoteAlike();
 };
 
 void MessagesTest::fillsInItsPlaces()
@@ -91,6 +94,59 @@ void MessagesTest::showsInputVisibly()
     QCOMPARE(runtime::formatMessage(Msg::InvalidFloat, {QString::fromUtf8(input)}),
              u"'"_s + runtime::visibleText(QString::fromUtf8(input)) +
                  u"' ist kein gültiger Gleitkommawert"_s);
+}
+
+void MessagesTest::shortensLongQuotesInTheirMiddle_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("backslashesDoubled");
+    QTest::addColumn<QString>("quoted"); // what the message quotes
+
+    QTest::newRow("short") << u"abc"_s << false << u"abc"_s;
+    QTest::newRow("fits exactly") << QString(220, u'a') << false << QString(220, u'a');
+    QTest::newRow("one too many") << QString(221, u'a') << false
+                                  << QString(110, u'a') + u'…' + QString(109, u'a');
+    QTest::newRow("300 characters")
+        << u"b"_s + QString(298, u'a') + u"e"_s << false
+        << u"b"_s + QString(109, u'a') + u'…' + QString(108, u'a') + u"e"_s;
+    // An escape is one piece: it is kept whole or left out, never cut.
+    QTest::newRow("escapes") << QString(100, u'\x1B') << false
+                             << u"\\x1B"_s.repeated(27) + u'…' + u"\\x1B"_s.repeated(27);
+    // A backslash typed in a window stays as it is; the tool doubles it, so that a typed
+    // "\x1B" never looks like an escape.
+    QTest::newRow("backslash as typed") << u"a\\x1Bb"_s << false << u"a\\x1Bb"_s;
+    QTest::newRow("backslash doubled") << u"a\\x1Bb"_s << true << u"a\\\\x1Bb"_s;
+    QTest::newRow("backslashes doubled, shortened")
+        << QString(300, u'\\') << true << u"\\\\"_s.repeated(55) + u'…' + u"\\\\"_s.repeated(54);
+}
+
+// The message's own words, the closing quote and the end are always there.
+void MessagesTest::shortensLongQuotesInTheirMiddle()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, backslashesDoubled);
+    QFETCH(QString, quoted);
+
+    runtime::setQuotedBackslashesDoubled(backslashesDoubled);
+    const QString message = runtime::formatMessage(Msg::InvalidFloat, {input});
+    runtime::setQuotedBackslashesDoubled(false);
+    QCOMPARE(message, u"'"_s + quoted + u"' ist kein gültiger Gleitkommawert"_s);
+    QVERIFY(message.toUcs4().size() <= runtime::kMaxMessageLength);
+}
+
+// Of two quotes, the longer ones give way to the same length; a short one stays whole.
+void MessagesTest::shortensEveryLongQuoteAlike()
+{
+    const QString words = u": Die grafische Oberfläche ist nicht erreichbar ("_s;
+    const QString both =
+        runtime::formatMessage(Msg::NoWindowSystem, {QString(200, u'p'), QString(300, u'w')});
+    const qsizetype each = (runtime::kMaxMessageLength - words.size() - 1) / 2;
+    QCOMPARE(both, QString(each / 2, u'p') + u'…' + QString(each - 1 - each / 2, u'p') + words +
+                       QString(each / 2, u'w') + u'…' + QString(each - 1 - each / 2, u'w') + u')');
+    const QString one =
+        runtime::formatMessage(Msg::NoWindowSystem, {u"baum"_s, QString(300, u'w')});
+    QVERIFY(one.startsWith(u"baum"_s + words));
+    QCOMPARE(one.size(), runtime::kMaxMessageLength);
 }
 
 QTEST_APPLESS_MAIN(MessagesTest)
