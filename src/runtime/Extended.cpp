@@ -121,22 +121,27 @@ Extended invalid(FloatSignals &flags)
 
 } // namespace
 
-std::partial_ordering operator<=>(const Extended &a, const Extended &b)
+bool operator==(const Extended &a, const Extended &b)
 {
     if (a.isNan() || b.isNan()) {
-        return std::partial_ordering::unordered;
+        return false;
     }
-    if (a.isZero() && b.isZero()) {
-        return std::partial_ordering::equivalent;
+    return (a.isZero() && b.isZero()) ||
+           (a.negative() == b.negative() && a.exponent() == b.exponent() &&
+            a.significand() == b.significand());
+}
+
+bool operator<(const Extended &a, const Extended &b)
+{
+    if (a.isNan() || b.isNan() || a == b) {
+        return false;
     }
     if (a.negative() != b.negative()) {
-        return a.negative() ? std::partial_ordering::less : std::partial_ordering::greater;
+        return a.negative();
     }
-    const auto magnitude = [](const Extended &x) {
-        return std::pair(x.exponent(), x.significand());
-    };
-    const std::partial_ordering order = magnitude(a) <=> magnitude(b);
-    return a.negative() ? 0 <=> order : order;
+    const bool smallerMagnitude =
+        std::pair(a.exponent(), a.significand()) < std::pair(b.exponent(), b.significand());
+    return smallerMagnitude != a.negative();
 }
 
 Extended Extended::add(Extended a, Extended b, FloatSignals &flags)

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <compare>
 #include <cstdint>
 
 namespace runtime {
@@ -83,12 +82,10 @@ public:
 
     Extended operator-() const { return {!negative_, exponent_, significand_}; }
 
-    // The ordering of numbers: −0 equals +0, a not-a-number is unordered.
-    friend std::partial_ordering operator<=>(const Extended &a, const Extended &b);
-    friend bool operator==(const Extended &a, const Extended &b)
-    {
-        return (a <=> b) == std::partial_ordering::equivalent;
-    }
+    // The ordering of numbers: −0 equals +0; a not-a-number is neither equal to, less nor
+    // greater than any number, itself included.
+    friend bool operator==(const Extended &a, const Extended &b);
+    friend bool operator<(const Extended &a, const Extended &b);
 
     static Extended add(Extended a, Extended b, FloatSignals &flags);
     static Extended multiply(Extended a, Extended b, FloatSignals &flags);
