@@ -7,8 +7,8 @@ SANITIZE_DIR ?= build-sanitize
 JOBS         ?= $(shell nproc)
 SOURCES       = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: deps build run test test-sanitize fuzz bench bench-build install package package-test \
-        format format-check
+.PHONY: deps build run test test-sanitize test-arm64 fuzz bench bench-build install package \
+        package-test format format-check
 
 # Without make, ./make.sh installs the same packages and then runs make.
 deps:
@@ -39,6 +39,12 @@ test-sanitize: deps
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# The run-time layer and the command-line tool cross-built for arm64 in ARM64_DIR and tested
+# under qemu-aarch64; it installs the cross tool chain, Qt for arm64 and qemu-user first.
+ARM64_DIR ?= build-arm64
+test-arm64: deps
+	@JOBS=$(JOBS) ARM64_DIR=$(ARM64_DIR) scripts/test-arm64.sh
 
 # The fuzz targets of the conversions, side by side on the machine's cores, each for
 # FUZZ_SECONDS (CI runs them briefly; `make fuzz FUZZ_SECONDS=600` is the long run). New
