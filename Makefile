@@ -51,7 +51,7 @@ test-arm64: deps
 # inputs go to a scratch corpus; fuzz/corpus/ holds the seeds from the tables of cases.
 FUZZ_DIR     ?= build-fuzz
 FUZZ_SECONDS ?= 20
-FUZZERS       = DecimalText IntegerText LengthText
+FUZZERS       = DecimalText Extended IntegerText LengthText
 fuzz: deps
 	@echo "== Building the fuzz targets with clang++ in $(FUZZ_DIR)/ =="
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAUM_FUZZ=ON
