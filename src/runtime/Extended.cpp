@@ -99,7 +99,8 @@ Extended rounded(bool negative, int power, Wide significand, bool sticky, FloatS
 }
 
 // The result of an operation with a not-a-number operand: that one made quiet, or of two
-// the one with the larger significand. A signalling one is an invalid operation.
+// the one with the larger significand, the positive one of two alike. A signalling one is
+// an invalid operation.
 Extended notANumber(const Extended &a, const Extended &b, FloatSignals &flags)
 {
     const auto signalling = [](const Extended &x) {
@@ -108,8 +109,11 @@ Extended notANumber(const Extended &a, const Extended &b, FloatSignals &flags)
     if (signalling(a) || signalling(b)) {
         flags.raise(FloatSignals::Invalid);
     }
-    const Extended &chosen =
-        !b.isNan() || (a.isNan() && (a.significand() << 1) >= (b.significand() << 1)) ? a : b;
+    const auto larger = [](const Extended &x, const Extended &y) {
+        return x.significand() != y.significand() ? x.significand() > y.significand()
+                                                  : !x.negative();
+    };
+    const Extended &chosen = !b.isNan() || (a.isNan() && larger(a, b)) ? a : b;
     return {chosen.negative(), chosen.exponent(), chosen.significand() | kQuietBit};
 }
 

@@ -294,6 +294,12 @@ void ExtendedTest::roundsAsTheX87Unit_data()
                             << u"-7FFF.8000000000000000"_s << u"Z"_s;
     QTest::newRow("not-a-number passes")
         << multiply << u"+7FFF.C000000000000123"_s << two << u"+7FFF.C000000000000123"_s << u""_s;
+    QTest::newRow("of two not-a-numbers the larger")
+        << add << u"+7FFF.C000000000000001"_s << u"-7FFF.C000000000000002"_s
+        << u"-7FFF.C000000000000002"_s << u""_s;
+    QTest::newRow("of two not-a-numbers alike the positive one")
+        << multiply << u"-7FFF.8000000000080000"_s << u"+7FFF.8000000000080000"_s
+        << u"+7FFF.C000000000080000"_s << u"I"_s;
     QTest::newRow("signalling not-a-number is made quiet")
         << add << one << u"-7FFF.8000000000000001"_s << u"-7FFF.C000000000000001"_s << u"I"_s;
 }
