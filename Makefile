@@ -7,8 +7,8 @@ SANITIZE_DIR ?= build-sanitize
 JOBS         ?= $(shell nproc)
 SOURCES       = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: deps build run test test-sanitize fuzz bench bench-build install package package-test \
-        format format-check
+.PHONY: deps build run test test-sanitize test-arm64 fuzz bench bench-build install package \
+        package-test format format-check
 
 # Without make, ./make.sh installs the same packages and then runs make.
 deps:
@@ -40,12 +40,18 @@ test-sanitize: deps
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
+# The run-time layer and the command-line tool cross-built for arm64 in ARM64_DIR and tested
+# under qemu-aarch64; it installs the cross tool chain, Qt for arm64 and qemu-user first.
+ARM64_DIR ?= build-arm64
+test-arm64: deps
+	@JOBS=$(JOBS) ARM64_DIR=$(ARM64_DIR) scripts/test-arm64.sh
+
 # The fuzz targets of the conversions, side by side on the machine's cores, each for
 # FUZZ_SECONDS (CI runs them briefly; `make fuzz FUZZ_SECONDS=600` is the long run). New
 # inputs go to a scratch corpus; fuzz/corpus/ holds the seeds from the tables of cases.
 FUZZ_DIR     ?= build-fuzz
 FUZZ_SECONDS ?= 20
-FUZZERS       = DecimalText IntegerText LengthText
+FUZZERS       = DecimalText Extended IntegerText LengthText
 fuzz: deps
 	@echo "== Building the fuzz targets with clang++ in $(FUZZ_DIR)/ =="
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAUM_FUZZ=ON

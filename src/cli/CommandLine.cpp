@@ -15,8 +15,9 @@ using cli::Msg;
 
 namespace {
 
-// The shortest animation, in seconds: the millisecond that the picture writes them to.
-constexpr long double kShortestAnimation = 0.001L;
+// The shortest animation, in seconds: the millisecond that the picture writes them to. It is
+// the 80-bit number that its text gives, as the duration is, also where long double is wider.
+const long double kShortestAnimation = runtime::textToFloat(u"0.001", U'.');
 // The longest animation, in seconds: an hour.
 constexpr long double kLongestAnimation = 3600;
 

@@ -4,7 +4,7 @@
 
 #include "runtime/CodePoints.h"
 #include "runtime/Exception.h"
-#include "runtime/FloatEnvironment.h"
+#include "runtime/Extended.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,23 +19,34 @@ constexpr int kExponentDigitsStop = 500;
 // A larger decimal exponent is first scaled by 10^4096 on its own.
 constexpr int kLargestPowerOfTen = 4096;
 
-constexpr long double kSmallPowersOfTen[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L};
+constexpr Extended kSmallPowersOfTen[] = {
+    Extended::fromInteger(1),       Extended::fromInteger(10),       Extended::fromInteger(100),
+    Extended::fromInteger(1000),    Extended::fromInteger(10000),    Extended::fromInteger(100000),
+    Extended::fromInteger(1000000), Extended::fromInteger(10000000),
+};
 
 // The 80-bit values nearest to 10^8, 10^16, 10^32, ..., 10^4096, one for each bit of
 // (decimal exponent div 8). The significands are exact 64-bit integers.
-constexpr long double kLargePowersOfTen[] = {
-    1e8L,
-    1e16L,
-    0x9DC5ADA82B70B59Ep+43L,
-    0xC2781F49FFCFA6D5p+149L,
-    0x93BA47C980E98CE0p+362L,
-    0xAA7EEBFB9DF9DE8Ep+787L,
-    0xE319A0AEA60E91C7p+1637L,
-    0xC976758681750C17p+3338L,
-    0x9E8B3B5DC53D5DE5p+6740L,
-    0xC46052028A20979Bp+13543L,
+constexpr Extended kLargePowersOfTen[] = {
+    Extended::fromSignificand(0xBEBC200000000000, -37), // 10^8
+    Extended::fromSignificand(0x8E1BC9BF04000000, -10), // 10^16
+    Extended::fromSignificand(0x9DC5ADA82B70B59E, 43),
+    Extended::fromSignificand(0xC2781F49FFCFA6D5, 149),
+    Extended::fromSignificand(0x93BA47C980E98CE0, 362),
+    Extended::fromSignificand(0xAA7EEBFB9DF9DE8E, 787),
+    Extended::fromSignificand(0xE319A0AEA60E91C7, 1637),
+    Extended::fromSignificand(0xC976758681750C17, 3338),
+    Extended::fromSignificand(0x9E8B3B5DC53D5DE5, 6740),
+    Extended::fromSignificand(0xC46052028A20979B, 13543),
 };
-constexpr long double kTenToThe4096 = kLargePowersOfTen[9];
+constexpr Extended kTenToThe4096 = kLargePowersOfTen[9];
+constexpr Extended kTen = Extended::fromInteger(10);
+constexpr Extended kDigits[] = {
+    Extended::fromInteger(0), Extended::fromInteger(1), Extended::fromInteger(2),
+    Extended::fromInteger(3), Extended::fromInteger(4), Extended::fromInteger(5),
+    Extended::fromInteger(6), Extended::fromInteger(7), Extended::fromInteger(8),
+    Extended::fromInteger(9),
+};
 
 // What the syntax check finds in a decimal text.
 struct DecimalNumber
@@ -123,47 +134,48 @@ private:
 
 // 10^magnitude for magnitude <= 4096: the exact 10^(magnitude mod 8) times the nearest
 // 80-bit values of the powers for each set bit of magnitude div 8, lowest bit first.
-long double powerOfTen(unsigned magnitude)
+Extended powerOfTen(unsigned magnitude, FloatSignals &flags)
 {
-    long double power = kSmallPowersOfTen[magnitude % 8];
+    Extended power = kSmallPowersOfTen[magnitude % 8];
     unsigned bits = magnitude / 8;
-    for (const long double factor : kLargePowersOfTen) {
+    for (const Extended &factor : kLargePowersOfTen) {
         if (bits == 0) {
             break;
         }
         if (bits & 1U) {
-            power *= factor;
+            power = Extended::multiply(power, factor, flags);
         }
         bits >>= 1U;
     }
     return power;
 }
 
-long double scaleByPowerOfTen(long double value, int exponent)
+Extended scaleByPowerOfTen(Extended value, int exponent, FloatSignals &flags)
 {
-    const bool divide = exponent < 0;
+    const auto scale = exponent < 0 ? Extended::divide : Extended::multiply;
     auto magnitude = static_cast<unsigned>(std::abs(exponent));
     if (magnitude > kLargestPowerOfTen) {
-        value = divide ? value / kTenToThe4096 : value * kTenToThe4096;
+        value = scale(value, kTenToThe4096, flags);
         magnitude -= kLargestPowerOfTen;
     }
-    const long double power = powerOfTen(magnitude);
-    return divide ? value / power : value * power;
+    return scale(value, powerOfTen(magnitude, flags), flags);
 }
 
+// In the 80-bit arithmetic rounding to nearest, whatever the processor: digit by digit,
+// then scaled once by the power of ten.
 std::optional<long double> evaluate(const DecimalNumber &number)
 {
-    const FloatEnvironment environment(FloatEnvironment::Mode::Conversion);
-    long double value = 0;
+    FloatSignals flags;
+    Extended value;
     for (const int digit : number.digits) {
-        value = value * 10;
-        value = value + digit;
+        value = Extended::multiply(value, kTen, flags);
+        value = Extended::add(value, kDigits[digit], flags);
     }
-    value = settled(scaleByPowerOfTen(value, number.exponent - number.fractionDigits));
-    if (environment.raised(FE_OVERFLOW | FE_INVALID)) {
+    value = scaleByPowerOfTen(value, number.exponent - number.fractionDigits, flags);
+    if (flags.raised(FloatSignals::Overflow | FloatSignals::Invalid)) {
         return std::nullopt;
     }
-    return number.negative ? -value : value;
+    return (number.negative ? -value : value).toLongDouble();
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/LengthText.h"
 
-#include "runtime/FloatEnvironment.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -32,9 +30,9 @@ struct ShownNumber
 // A finite magnitude in kExpansionDigits significant digits, exactly rounded.
 ShownNumber expanded(long double magnitude)
 {
-    // to_chars may round as the C library's printf does, in the current rounding mode: the
-    // conversion holds it at nearest, masks every exception and gives the caller's flags back.
-    const FloatEnvironment environment(FloatEnvironment::Mode::Conversion);
+    // long double holds every 80-bit number exactly on each processor the layer builds for
+    // (Extended.cpp says which), and to_chars rounds the exact value to nearest in every
+    // rounding mode.
     // "d.ddddddddddddddddde-dddd", in every locale
     char text[32];
     const char *const end = std::to_chars(std::begin(text), std::end(text), magnitude,

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/ProtocolWriter.h"
 
-#include "runtime/FloatEnvironment.h"
-
 #include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,7 +28,6 @@ ProtocolWriter::ProtocolWriter(LineSink &sink, char32_t separator, StackGuard gu
 
 void ProtocolWriter::write(std::int32_t depth, long double length, long double factor)
 {
-    const FloatEnvironment environment(FloatEnvironment::Mode::ClearFlags);
     levels_.emplace(length, factor, separator_);
     writeTree(depth, 0);
 }

@@ -3,7 +3,7 @@
 #include "runtime/TreeLevels.h"
 
 #include "runtime/Exception.h"
-#include "runtime/FloatEnvironment.h"
+#include "runtime/Extended.h"
 #include "runtime/LengthText.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,12 +41,13 @@ void TreeLevels::append(long double length)
 
 long double TreeLevels::branchLength(long double length, long double factor)
 {
-    std::feclearexcept(FE_OVERFLOW);
-    const long double product = settled(length * factor);
-    if (std::fetestexcept(FE_OVERFLOW)) {
+    FloatSignals flags;
+    const Extended product = Extended::multiply(Extended::fromLongDouble(length),
+                                                Extended::fromLongDouble(factor), flags);
+    if (flags.raised(FloatSignals::Overflow)) {
         throw EOverflow(Msg::FloatOverflow);
     }
-    return product;
+    return product.toLongDouble();
 }
 
 } // namespace runtime

@@ -614,6 +614,10 @@ void CliTest::reportsOutOfMemory()
     QSKIP("AddressSanitizer maps its shadow memory beyond any ulimit -v and ends the program "
           "itself when its allocator fails");
 #endif
+#if defined(BAUM_CLI_EMULATED)
+    QSKIP("The emulator that runs the tool needs more address space of its own than the limits "
+          "leave");
+#endif
     const auto starts = [](int kilobytes) {
         return runLimited(u"ulimit -v %1"_s.arg(kilobytes), u"--version"_s).exitCode == 0;
     };

@@ -32,8 +32,13 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-// The memory every call of the tool stays within.
+// The memory every call of the tool stays within (an emulator that runs it adds its own).
 constexpr long kMemoryBound = 32 * 1024 * 1024;
+#if defined(BAUM_CLI_EMULATED)
+constexpr bool kMemoryIsTheTools = false;
+#else
+constexpr bool kMemoryIsTheTools = !kSanitized;
+#endif
 
 struct Run
 {
@@ -461,7 +466,7 @@ void SvgTest::readsInputInBoundedMemory()
     } else {
         QCOMPARE(run.out, QByteArray());
     }
-    if (!kSanitized) {
+    if (kMemoryIsTheTools) {
         QVERIFY2(run.peakMemory <= kMemoryBound, qPrintable(QString::number(run.peakMemory)));
     }
 }

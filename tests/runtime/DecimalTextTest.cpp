@@ -9,6 +9,9 @@
 #include <QTest>
 
 #include <cfenv>
+#include <cfloat>
+#include <cstring>
+#include <random>
 
 using namespace Qt::Literals::StringLiterals;
 using runtime::textToFloat;
@@ -26,6 +29,7 @@ private slots:
     void namesTheWholeTextInItsMessage_data();
     void namesTheWholeTextInItsMessage();
     void restoresTheCallersFloatingPointState();
+    void convertsAsTheX87UnitDoes();
 };
 
 void DecimalTextTest::convertsValidTexts_data()
@@ -167,6 +171,93 @@ void DecimalTextTest::restoresTheCallersFloatingPointState()
     QCOMPARE(exactValue(*value), u"0xB333333333333333p-64"_s);
     QCOMPARE(rounding, FE_UPWARD);
     QCOMPARE(flagsLeft, 0);
+}
+
+namespace {
+
+// The conversion's steps done by the x87 unit itself, with its 64-bit precision and rounding
+// to nearest: digit by digit, then one scaling by a power of ten built from the 80-bit
+// values nearest to 10^8, 10^16, ..., 10^4096. Nothing when a step overflows.
+std::optional<long double> onTheHardware(const std::string &digits, int exponent, bool negative)
+{
+    static const long double largePowers[] = {
+        1e8L,
+        1e16L,
+        0x9DC5ADA82B70B59Ep+43L,
+        0xC2781F49FFCFA6D5p+149L,
+        0x93BA47C980E98CE0p+362L,
+        0xAA7EEBFB9DF9DE8Ep+787L,
+        0xE319A0AEA60E91C7p+1637L,
+        0xC976758681750C17p+3338L,
+        0x9E8B3B5DC53D5DE5p+6740L,
+        0xC46052028A20979Bp+13543L,
+    };
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile long double value = 0;
+    for (const char digit : digits) {
+        value = value * 10;
+        value = value + (digit - '0');
+    }
+    const bool divide = exponent < 0;
+    unsigned magnitude = static_cast<unsigned>(std::abs(exponent));
+    if (magnitude > 4096) {
+        value = divide ? value / largePowers[9] : value * largePowers[9];
+        magnitude -= 4096;
+    }
+    volatile long double power = 1;
+    for (unsigned i = 0; i < magnitude % 8; ++i) {
+        power = power * 10;
+    }
+    for (unsigned bits = magnitude / 8, i = 0; bits != 0; bits >>= 1U, ++i) {
+        if (bits & 1U) {
+            power = power * largePowers[i];
+        }
+    }
+    value = divide ? value / power : value * power;
+    if (std::fetestexcept(FE_OVERFLOW | FE_INVALID)) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
+
+// Texts of up to 25 digits with a point anywhere and exponents over the whole range, against
+// the x87 unit.
+void DecimalTextTest::convertsAsTheX87UnitDoes()
+{
+    if (LDBL_MANT_DIG != 64) {
+        QSKIP("The processor's long double is not the 80-bit format.");
+    }
+    std::mt19937_64 random(0xDEC1);
+    constexpr int kTexts = 300'000;
+    int differences = 0;
+    for (int i = 0; i < kTexts; ++i) {
+        std::string digits(1 + random() % 25, '0');
+        for (char &digit : digits) {
+            digit = static_cast<char>('0' + random() % 10);
+        }
+        const int fractionDigits = static_cast<int>(random() % (digits.size() + 1));
+        const int exponent = random() % 4 == 0 ? static_cast<int>(random() % 9999) - 4999
+                                               : static_cast<int>(random() % 81) - 40;
+        const bool negative = (random() & 1U) != 0;
+        const std::size_t point = digits.size() - static_cast<std::size_t>(fractionDigits);
+        const std::string text = (negative ? "-" : "") + digits.substr(0, point) + "." +
+                                 digits.substr(point) + "e" + std::to_string(exponent);
+
+        const std::optional<long double> ours = tryTextToFloat(QString::fromLatin1(text), U'.');
+        const std::optional<long double> hardware =
+            onTheHardware(digits, exponent - fractionDigits, negative);
+        const bool same = ours.has_value() == hardware.has_value() &&
+                          (!ours || std::memcmp(&*ours, &*hardware, 10) == 0);
+        if (!same && ++differences <= 10) {
+            qWarning("%s: %s, the hardware %s", text.c_str(),
+                     qPrintable(ours ? exactValue(*ours) : u"invalid"_s),
+                     qPrintable(hardware ? exactValue(*hardware) : u"invalid"_s));
+        }
+    }
+    qInfo("%d texts, %d differences", kTexts, differences);
+    QCOMPARE(differences, 0);
 }
 
 QTEST_APPLESS_MAIN(DecimalTextTest)

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The 80-bit arithmetic of the run-time layer gives the x87 unit's results bit for bit, with
+// the same signals, for any two operands: a sum, a product or a quotient, by the last byte.
+
+#include "FuzzCheck.h"
+
+#include "runtime/Extended.h"
+
+#include <cfenv>
+#include <cfloat>
+#include <cstdint>
+#include <cstring>
+
+static_assert(LDBL_MANT_DIG == 64, "the fuzz build compares with the x87 unit");
+
+namespace {
+
+using runtime::Extended;
+using runtime::FloatSignals;
+
+// Ten bytes as an 80-bit number; the explicit integer bit follows the exponent, as in
+// every number the x87 unit computes (other patterns are invalid operands, not numbers).
+Extended numberOf(const std::uint8_t *bytes)
+{
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::memcpy(&significand, bytes, 8);
+    std::memcpy(&signAndExponent, bytes + 8, 2);
+    const auto exponent = static_cast<std::uint16_t>(signAndExponent & 0x7FFF);
+    significand =
+        exponent != 0 ? significand | Extended::kIntegerBit : significand & ~Extended::kIntegerBit;
+    return {(signAndExponent & 0x8000) != 0, exponent, significand};
+}
+
+unsigned hardwareFlags()
+{
+    const int raised = std::fetestexcept(FE_ALL_EXCEPT);
+    return ((raised & FE_INVALID) != 0 ? FloatSignals::Invalid : 0U) |
+           ((raised & FE_DIVBYZERO) != 0 ? FloatSignals::ZeroDivide : 0U) |
+           ((raised & FE_OVERFLOW) != 0 ? FloatSignals::Overflow : 0U) |
+           ((raised & FE_UNDERFLOW) != 0 ? FloatSignals::Underflow : 0U) |
+           ((raised & FE_INEXACT) != 0 ? FloatSignals::Inexact : 0U);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 21) {
+        return 0;
+    }
+    const Extended a = numberOf(data);
+    const Extended b = numberOf(data + 10);
+    const int operation = data[20] % 3;
+
+    FloatSignals flags;
+    const Extended ours = operation == 0   ? Extended::add(a, b, flags)
+                          : operation == 1 ? Extended::multiply(a, b, flags)
+                                           : Extended::divide(a, b, flags);
+
+    volatile long double x = a.toLongDouble();
+    volatile long double y = b.toLongDouble();
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile long double result = operation == 0 ? x + y : operation == 1 ? x * y : x / y;
+    const unsigned raised = hardwareFlags();
+    const Extended hardware = Extended::fromLongDouble(result);
+
+    fuzzCheck(ours.negative() == hardware.negative() && ours.exponent() == hardware.exponent() &&
+                  ours.significand() == hardware.significand(),
+              "the same result as the x87 unit");
+    fuzzCheck(flags.all() == raised, "the same signals as the x87 unit");
+    return 0;
+}

@@ -1,0 +1,399 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "runtime/Extended.h"
+
+#include <QTest>
+
+#include <cfenv>
+#include <cfloat>
+#include <random>
+
+using namespace Qt::Literals::StringLiterals;
+using runtime::Extended;
+using runtime::FloatSignals;
+
+namespace {
+
+// The x87 unit's long double is the format itself: there the hardware is the reference.
+constexpr bool kHardwareIsExtended = LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384;
+
+// A number written as its fields, "-3FFF.C000000000000000" for −1.5: sign, biased exponent
+// and significand in hexadecimal, so that a difference shows every bit.
+QString fields(const Extended &x)
+{
+    return u"%1%2.%3"_s.arg(x.negative() ? u"-"_s : u"+"_s)
+        .arg(x.exponent(), 4, 16, QChar(u'0'))
+        .arg(x.significand(), 16, 16, QChar(u'0'))
+        .toUpper();
+}
+
+Extended fromFields(const QString &text)
+{
+    const bool negative = text.startsWith(u'-');
+    const QStringList parts = text.sliced(1).split(u'.');
+    return {negative, static_cast<std::uint16_t>(parts[0].toUInt(nullptr, 16)),
+            parts[1].toULongLong(nullptr, 16)};
+}
+
+// The signals as letters: Invalid, Zero divide, Overflow, Underflow, Precision (inexact).
+QString letters(unsigned flags)
+{
+    QString text;
+    const std::pair<unsigned, char16_t> names[] = {
+        {FloatSignals::Invalid, u'I'},  {FloatSignals::ZeroDivide, u'Z'},
+        {FloatSignals::Overflow, u'O'}, {FloatSignals::Underflow, u'U'},
+        {FloatSignals::Inexact, u'P'},
+    };
+    for (const auto &[flag, letter] : names) {
+        if ((flags & flag) != 0) {
+            text += letter;
+        }
+    }
+    return text;
+}
+
+enum class Operation
+{
+    Add,
+    Multiply,
+    Divide,
+};
+
+// A result bit for bit, and the signals it raised.
+struct Outcome
+{
+    Extended value;
+    unsigned flags = 0;
+
+    bool operator==(const Outcome &other) const
+    {
+        return value.negative() == other.value.negative() &&
+               value.exponent() == other.value.exponent() &&
+               value.significand() == other.value.significand() && flags == other.flags;
+    }
+};
+
+char *toString(const Outcome &outcome)
+{
+    return QTest::toString(fields(outcome.value) + u' ' + letters(outcome.flags));
+}
+
+Outcome computed(Operation operation, const Extended &a, const Extended &b)
+{
+    FloatSignals flags;
+    const Extended result = operation == Operation::Add        ? Extended::add(a, b, flags)
+                            : operation == Operation::Multiply ? Extended::multiply(a, b, flags)
+                                                               : Extended::divide(a, b, flags);
+    return {result, flags.all()};
+}
+
+// The same operation on the floating-point unit, with its flags.
+Outcome onTheHardware(Operation operation, const Extended &a, const Extended &b)
+{
+    volatile long double x = a.toLongDouble();
+    volatile long double y = b.toLongDouble();
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile long double result = operation == Operation::Add        ? x + y
+                                  : operation == Operation::Multiply ? x * y
+                                                                     : x / y;
+    const int raised = std::fetestexcept(FE_ALL_EXCEPT);
+    const std::pair<int, unsigned> names[] = {
+        {FE_INVALID, FloatSignals::Invalid},   {FE_DIVBYZERO, FloatSignals::ZeroDivide},
+        {FE_OVERFLOW, FloatSignals::Overflow}, {FE_UNDERFLOW, FloatSignals::Underflow},
+        {FE_INEXACT, FloatSignals::Inexact},
+    };
+    unsigned flags = 0;
+    for (const auto &[hardware, flag] : names) {
+        flags |= (raised & hardware) != 0 ? flag : 0U;
+    }
+    return {Extended::fromLongDouble(result), flags};
+}
+
+// Operands that reach every corner: exponents anywhere, near each other, at both ends of
+// the range; significands at random, with long runs of zeros (ties) or of ones (carries);
+// now and then a zero, an infinity or a not-a-number.
+class OperandSource
+{
+public:
+    explicit OperandSource(std::uint64_t seed) : random_(seed) {}
+
+    std::pair<Extended, Extended> next()
+    {
+        const Extended a = operand(static_cast<int>(random_() % 0x7FFF));
+        const std::uint64_t choice = random_() % 8;
+        const int near = static_cast<int>(a.exponent()) + static_cast<int>(random_() % 140) - 70;
+        return {a, operand(choice < 3 ? near : choice < 5 ? 0x3FFF * 2 - near : -1)};
+    }
+
+private:
+    Extended operand(int exponent)
+    {
+        const std::uint64_t kind = random_() % 64;
+        if (kind == 0) {
+            return {coin(), 0, 0};
+        }
+        if (kind == 1) {
+            return {coin(), Extended::kMaxExponent, Extended::kIntegerBit};
+        }
+        if (kind == 2) {
+            return {coin(), Extended::kMaxExponent, Extended::kIntegerBit | (random_() >> 1)};
+        }
+        if (exponent < 0 || exponent >= Extended::kMaxExponent || kind < 10) {
+            const std::uint64_t edge = random_() % 3;
+            exponent = edge == 0   ? static_cast<int>(random_() % 0x7FFF)
+                       : edge == 1 ? static_cast<int>(random_() % 80)
+                                   : 0x7FFE - static_cast<int>(random_() % 80);
+        }
+        std::uint64_t significand = random_();
+        const std::uint64_t pattern = random_() % 4;
+        const unsigned run = static_cast<unsigned>(random_() % 64);
+        if (pattern == 1) {
+            significand = significand >> run << run;
+        } else if (pattern == 2) {
+            significand |= (std::uint64_t{1} << run) - 1;
+        }
+        if (exponent == 0) {
+            significand &= ~Extended::kIntegerBit;
+        } else {
+            significand |= Extended::kIntegerBit;
+        }
+        return {coin(), static_cast<std::uint16_t>(exponent), significand};
+    }
+
+    bool coin() { return (random_() & 1U) != 0; }
+
+    std::mt19937_64 random_;
+};
+
+constexpr int kValuesPerOperation = 1'000'000;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Operation)
+
+class ExtendedTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundsAsTheX87Unit_data();
+    void roundsAsTheX87Unit();
+    void agreesWithTheHardwareOnMillionsOfValues_data();
+    void agreesWithTheHardwareOnMillionsOfValues();
+    void ordersAsTheHardware();
+    void holdsItsNumbersInALongDouble_data();
+    void holdsItsNumbersInALongDouble();
+};
+
+void ExtendedTest::roundsAsTheX87Unit_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("flags");
+
+    const auto add = Operation::Add;
+    const auto multiply = Operation::Multiply;
+    const auto divide = Operation::Divide;
+    const QString one = u"+3FFF.8000000000000000"_s;
+    const QString oneAndAHalf = u"+3FFF.C000000000000000"_s;
+    const QString largest = u"+7FFE.FFFFFFFFFFFFFFFF"_s;
+    const QString smallestNormal = u"+0001.8000000000000000"_s;
+    const QString smallestDenormal = u"+0000.0000000000000001"_s;
+    const QString half = u"+3FFE.8000000000000000"_s;
+    const QString two = u"+4000.8000000000000000"_s;
+    const QString infinity = u"+7FFF.8000000000000000"_s;
+
+    // Ties to even.
+    QTest::newRow("product tie, odd rounds up")
+        << multiply << u"+3FFF.8000000000000001"_s << oneAndAHalf << u"+3FFF.C000000000000002"_s
+        << u"P"_s;
+    QTest::newRow("product tie, even stays")
+        << multiply << u"+3FFF.8000000000000003"_s << oneAndAHalf << u"+3FFF.C000000000000004"_s
+        << u"P"_s;
+    QTest::newRow("sum tie, even stays")
+        << add << one << u"+3FBF.8000000000000000"_s << one << u"P"_s;
+    QTest::newRow("sum tie, odd rounds up")
+        << add << u"+3FFF.8000000000000001"_s << u"+3FBF.8000000000000000"_s
+        << u"+3FFF.8000000000000002"_s << u"P"_s;
+    QTest::newRow("sum just above a tie")
+        << add << one << u"+3FBF.8000000000000001"_s << u"+3FFF.8000000000000001"_s << u"P"_s;
+    QTest::newRow("carry out of the significand")
+        << add << u"+3FFF.FFFFFFFFFFFFFFFF"_s << u"+3FBF.8000000000000000"_s
+        << u"+4000.8000000000000000"_s << u"P"_s;
+    QTest::newRow("difference far below, rounded away")
+        << add << one << u"-3F37.8000000000000000"_s << one << u"P"_s;
+    QTest::newRow("difference just below a tie, by dropped bits")
+        << add << one << u"-3FBE.8000000000000001"_s << u"+3FFE.FFFFFFFFFFFFFFFF"_s << u"P"_s;
+    QTest::newRow("difference of neighbours, exact")
+        << add << one << u"-3FFE.FFFFFFFFFFFFFFFF"_s << u"+3FBF.8000000000000000"_s << u""_s;
+    QTest::newRow("x - x is +0") << add << u"-4005.F000000000000000"_s
+                                 << u"+4005.F000000000000000"_s << u"+0000.0000000000000000"_s
+                                 << u""_s;
+    QTest::newRow("-0 + -0 is -0")
+        << add << u"-0000.0000000000000000"_s << u"-0000.0000000000000000"_s
+        << u"-0000.0000000000000000"_s << u""_s;
+    QTest::newRow("quotient, a third")
+        << divide << one << u"+4000.C000000000000000"_s << u"+3FFD.AAAAAAAAAAAAAAAB"_s << u"P"_s;
+    QTest::newRow("quotient, exact")
+        << divide << u"+4002.F000000000000000"_s << two << u"+4001.F000000000000000"_s << u""_s;
+
+    // The top of the range.
+    QTest::newRow("largest times one") << multiply << largest << one << largest << u""_s;
+    QTest::newRow("largest times two overflows")
+        << multiply << largest << two << infinity << u"OP"_s;
+    QTest::newRow("largest plus its last place overflows")
+        << add << largest << u"+7FBE.8000000000000000"_s << infinity << u"OP"_s;
+    QTest::newRow("largest plus less than half its last place")
+        << add << largest << u"+7FBD.FFFFFFFFFFFFFFFF"_s << largest << u"P"_s;
+    QTest::newRow("largest divided by a half overflows")
+        << divide << largest << half << infinity << u"OP"_s;
+    QTest::newRow("negative overflow")
+        << multiply << u"-7FFE.8000000000000000"_s << two << u"-7FFF.8000000000000000"_s << u"OP"_s;
+
+    // The bottom of the range: denormals, rounded once.
+    QTest::newRow("smallest normal halved is an exact denormal")
+        << multiply << smallestNormal << half << u"+0000.4000000000000000"_s << u""_s;
+    QTest::newRow("denormal tie, even stays") << multiply << u"+0001.8000000000000001"_s << half
+                                              << u"+0000.4000000000000000"_s << u"UP"_s;
+    QTest::newRow("denormal tie, odd rounds up") << multiply << u"+0001.8000000000000003"_s << half
+                                                 << u"+0000.4000000000000002"_s << u"UP"_s;
+    QTest::newRow("half the smallest denormal is 0")
+        << multiply << smallestDenormal << half << u"+0000.0000000000000000"_s << u"UP"_s;
+    QTest::newRow("a little more than half the smallest denormal")
+        << multiply << smallestDenormal << u"+3FFE.8000000000000001"_s << smallestDenormal
+        << u"UP"_s;
+    QTest::newRow("far below the smallest denormal")
+        << divide << smallestDenormal << largest << u"+0000.0000000000000000"_s << u"UP"_s;
+    // Tiny or not is decided after rounding to 64 bits as if the exponent had no lower limit.
+    QTest::newRow("rounded up into the normal range, tiny")
+        << multiply << u"+0001.FFFFFFFFFFFFFFFF"_s << half << smallestNormal << u"UP"_s;
+    QTest::newRow("rounded up into the normal range, not tiny")
+        << multiply << u"+0001.8000000000000001"_s << u"+3FFE.FFFFFFFFFFFFFFFE"_s << smallestNormal
+        << u"P"_s;
+    QTest::newRow("just below the normal range, exact")
+        << multiply << u"+0001.FFFFFFFFFFFFFFFE"_s << half << u"+0000.7FFFFFFFFFFFFFFF"_s << u""_s;
+    QTest::newRow("denormals add up to a normal")
+        << add << u"+0000.4000000000000000"_s << u"+0000.4000000000000000"_s << smallestNormal
+        << u""_s;
+    QTest::newRow("denormal times a large number")
+        << multiply << smallestDenormal << u"+7FFE.8000000000000000"_s
+        << u"+3FC1.8000000000000000"_s << u""_s;
+    QTest::newRow("denormal halved, a tie")
+        << divide << u"+0000.4000000000000003"_s << two << u"+0000.2000000000000002"_s << u"UP"_s;
+
+    // What no number answers.
+    QTest::newRow("0 times infinity") << multiply << u"+0000.0000000000000000"_s << infinity
+                                      << u"-7FFF.C000000000000000"_s << u"I"_s;
+    QTest::newRow("infinity minus infinity")
+        << add << infinity << u"-7FFF.8000000000000000"_s << u"-7FFF.C000000000000000"_s << u"I"_s;
+    QTest::newRow("0 / 0") << divide << u"+0000.0000000000000000"_s << u"-0000.0000000000000000"_s
+                           << u"-7FFF.C000000000000000"_s << u"I"_s;
+    QTest::newRow("1 / -0") << divide << one << u"-0000.0000000000000000"_s
+                            << u"-7FFF.8000000000000000"_s << u"Z"_s;
+    QTest::newRow("not-a-number passes")
+        << multiply << u"+7FFF.C000000000000123"_s << two << u"+7FFF.C000000000000123"_s << u""_s;
+    QTest::newRow("of two not-a-numbers the larger")
+        << add << u"+7FFF.C000000000000001"_s << u"-7FFF.C000000000000002"_s
+        << u"-7FFF.C000000000000002"_s << u""_s;
+    QTest::newRow("of two not-a-numbers alike the positive one")
+        << multiply << u"-7FFF.8000000000080000"_s << u"+7FFF.8000000000080000"_s
+        << u"+7FFF.C000000000080000"_s << u"I"_s;
+    QTest::newRow("signalling not-a-number is made quiet")
+        << add << one << u"-7FFF.8000000000000001"_s << u"-7FFF.C000000000000001"_s << u"I"_s;
+}
+
+void ExtendedTest::roundsAsTheX87Unit()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, result);
+    QFETCH(QString, flags);
+
+    const Outcome ours = computed(operation, fromFields(a), fromFields(b));
+    QCOMPARE(fields(ours.value), result);
+    QCOMPARE(letters(ours.flags), flags);
+    if (kHardwareIsExtended) {
+        QCOMPARE(onTheHardware(operation, fromFields(a), fromFields(b)), ours);
+    }
+}
+
+void ExtendedTest::agreesWithTheHardwareOnMillionsOfValues_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::newRow("sums") << Operation::Add;
+    QTest::newRow("products") << Operation::Multiply;
+    QTest::newRow("quotients") << Operation::Divide;
+}
+
+void ExtendedTest::agreesWithTheHardwareOnMillionsOfValues()
+{
+    QFETCH(Operation, operation);
+    if (!kHardwareIsExtended) {
+        QSKIP("The processor's long double is not the 80-bit format: the rows above check it.");
+    }
+    OperandSource source(0x5EED + static_cast<std::uint64_t>(operation));
+    int differences = 0;
+    for (int i = 0; i < kValuesPerOperation; ++i) {
+        const auto [a, b] = source.next();
+        const Outcome ours = computed(operation, a, b);
+        const Outcome hardware = onTheHardware(operation, a, b);
+        if (ours != hardware && ++differences <= 10) {
+            qWarning("%s %s: %s, the hardware %s", qPrintable(fields(a)), qPrintable(fields(b)),
+                     toString(ours), toString(hardware));
+        }
+    }
+    qInfo("%d values, %d differences", kValuesPerOperation, differences);
+    QCOMPARE(differences, 0);
+}
+
+void ExtendedTest::ordersAsTheHardware()
+{
+    if (!kHardwareIsExtended) {
+        QSKIP("The processor's long double is not the 80-bit format.");
+    }
+    OperandSource source(0x0DE5);
+    int differences = 0;
+    for (int i = 0; i < kValuesPerOperation; ++i) {
+        const auto [a, b] = source.next();
+        const long double x = a.toLongDouble();
+        const long double y = b.toLongDouble();
+        const bool same = (a < b) == (x < y) && (b < a) == (y < x) && (a == b) == (x == y);
+        differences += same ? 0 : 1;
+    }
+    QCOMPARE(differences, 0);
+}
+
+void ExtendedTest::holdsItsNumbersInALongDouble_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<double>("value"); // where a double holds it exactly; 0 where not
+
+    QTest::newRow("one") << u"+3FFF.8000000000000000"_s << 1.0;
+    QTest::newRow("-1.5") << u"-3FFF.C000000000000000"_s << -1.5;
+    QTest::newRow("-0") << u"-0000.0000000000000000"_s << -0.0;
+    QTest::newRow("64 bits") << u"+403E.FFFFFFFFFFFFFFFF"_s << 0.0;
+    QTest::newRow("largest") << u"+7FFE.FFFFFFFFFFFFFFFF"_s << 0.0;
+    QTest::newRow("smallest normal") << u"+0001.8000000000000000"_s << 0.0;
+    QTest::newRow("denormal") << u"+0000.4000000000000001"_s << 0.0;
+    QTest::newRow("smallest denormal") << u"-0000.0000000000000001"_s << 0.0;
+    QTest::newRow("infinity") << u"-7FFF.8000000000000000"_s << -qInf();
+}
+
+void ExtendedTest::holdsItsNumbersInALongDouble()
+{
+    QFETCH(QString, number);
+    QFETCH(double, value);
+
+    const Extended x = fromFields(number);
+    QCOMPARE(fields(Extended::fromLongDouble(x.toLongDouble())), number);
+    if (value != 0 || std::signbit(value)) {
+        QCOMPARE(x.toLongDouble(), static_cast<long double>(value));
+        QCOMPARE(std::signbit(x.toLongDouble()), std::signbit(value));
+    }
+}
+
+QTEST_APPLESS_MAIN(ExtendedTest)
+#include "ExtendedTest.moc"
