@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <dlfcn.h>
@@ -78,6 +80,12 @@ TApplication::TApplication(const char *programPath)
     : programPath_(programPath), argv_{programPath_.data(), nullptr}
 {
     qt_ = std::make_unique<QApplication>(argc_, argv_);
+    // Every text of the program is German, in every locale: Qt's own texts (the context
+    // menus, the standard buttons) are too.
+    qtTexts_ = std::make_unique<QTranslator>();
+    if (qtTexts_->load(u"qtbase_de"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(qtTexts_.get());
+    }
     title_ = titleOf(QString::fromLocal8Bit(programPath_));
     QApplication::setApplicationName(title_);
     decimalSeparator_ = runtime::systemDecimalSeparator();

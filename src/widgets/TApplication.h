@@ -11,6 +11,7 @@
 #include <vector>
 
 class QApplication;
+class QTranslator;
 class QWidget;
 
 // The program's application object: start-up, the event loop, the error boxes and the
@@ -63,6 +64,7 @@ private:
     QByteArray programPath_;
     char *argv_[2];
     std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<QTranslator> qtTexts_;
     QString title_;
     char32_t decimalSeparator_;
     std::vector<std::unique_ptr<QWidget>> forms_; // the first is the main form

@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTextBlock>
 
 #include <memory>
@@ -18,6 +20,27 @@ namespace {
 QString protocolText(const QStringList &lines)
 {
     return lines.join(u'\n') + u'\n';
+}
+
+// The texts of the context menu that a right click on `target` opens, without their
+// shortcuts; the menu is closed again as a user would close it, with Esc.
+QStringList contextMenuTexts(QWidget *target)
+{
+    const QPoint inside = target->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, target->mapToGlobal(inside));
+    QApplication::sendEvent(target, &click);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        return {};
+    }
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts.append(action->text().section(u'\t', 0, 0));
+        }
+    }
+    QTest::keyClick(menu, Qt::Key_Escape);
+    return texts;
 }
 
 } // namespace
@@ -50,6 +73,8 @@ private slots:
     void reportsAFullTextAreaAndKeepsTheLines_data();
     void reportsAFullTextAreaAndKeepsTheLines();
     void takesKeysAgainAfterAnErrorBox();
+    void speaksGermanInItsContextMenus_data();
+    void speaksGermanInItsContextMenus();
 
 private:
     std::unique_ptr<TForm1> form_;
@@ -417,6 +442,29 @@ void Form1Test::takesKeysAgainAfterAnErrorBox()
     form_->Edit1->setText(u"30"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(form_->Memo1->toPlainText(), u"VW 30\nRW 30\n"_s);
+}
+
+void Form1Test::speaksGermanInItsContextMenus_data()
+{
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("Memo1") << "Memo1";
+    QTest::newRow("Edit1") << "Edit1";
+    QTest::newRow("SpinEdit1") << "SpinEdit1";
+}
+
+// Qt's own texts are German too, although the tests run in the C locale.
+void Form1Test::speaksGermanInItsContextMenus()
+{
+    QFETCH(QString, control);
+
+    auto *widget = form_->findChild<QWidget *>(control);
+    widget->setFocus(Qt::OtherFocusReason);
+    auto *memo = qobject_cast<TMemo *>(widget);
+    const QStringList texts = contextMenuTexts(memo != nullptr ? memo->viewport() : widget);
+    QCOMPARE(texts,
+             (QStringList{u"&Rückgängig"_s, u"Wieder&herstellen"_s, u"&Ausschneiden"_s,
+                          u"&Kopieren"_s, u"Einf&ügen"_s, u"Löschen"_s, u"Alles auswählen"_s}));
 }
 
 BAUM_WIDGET_TEST_MAIN(Form1Test)
