@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/ErrorBox.h"
 
+#include "widgets/WindowPlacement.h"
 #include "widgets/WrappedText.h"
 
 #include <QApplication>
@@ -115,9 +116,11 @@ void ErrorBox::showEvent(QShowEvent *event)
 {
     QMessageBox::showEvent(event);
     fitToMessage();
-    // Qt placed the box with its own size; it is centred again with ours.
+    // Qt placed the box with its own size; it is centred again with ours, and kept on the
+    // screen, however the window it belongs to lies.
     if (!event->spontaneous()) {
         adjustPosition(parentWidget());
+        move(placedWithin(frameGeometry(), screen()->availableGeometry()).topLeft());
     }
 }
 

@@ -5,12 +5,15 @@
 #include "widgets/AccessibleFactory.h"
 #include "widgets/TEdit.h"
 #include "widgets/TMemo.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include <cmath>
 
@@ -82,7 +85,20 @@ void TForm::loaded()
     if (measured != textHeight_) {
         scaleControls(measured);
     }
-    move(designedPosition_);
+    placeOnScreen();
+}
+
+// At the designed position where the window fits there; a screen that is too small or too
+// scaled for it gets it where as much of it is seen as can be.
+void TForm::placeOnScreen()
+{
+    const QScreen *screen = QGuiApplication::screenAt(designedPosition_);
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QRect designed(designedPosition_, designedOuterSize_);
+    move(screen != nullptr ? placedWithin(designed, screen->availableGeometry()).topLeft()
+                           : designedPosition_);
 }
 
 void TForm::applyFont()

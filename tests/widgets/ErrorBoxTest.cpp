@@ -75,6 +75,8 @@ private slots:
     void showsTheWholeMessage_data();
     void showsTheWholeMessage();
     void looksLikeAClassicMessageBox();
+    void staysOnTheScreen_data();
+    void staysOnTheScreen();
 };
 
 void ErrorBoxTest::showsTheWholeMessage_data()
@@ -163,6 +165,40 @@ void ErrorBoxTest::looksLikeAClassicMessageBox()
     QCOMPARE(message->textFormat(), Qt::PlainText); // the tags are shown, not obeyed
     QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(&box);
     QCOMPARE(alert->role(), QAccessible::AlertMessage);
+}
+
+void ErrorBoxTest::staysOnTheScreen_data()
+{
+    QTest::addColumn<QPoint>("ownerCorner");
+
+    // Where the window that the box belongs to lies, as a share of the screen.
+    QTest::newRow("owner in the middle") << QPoint(1, 1);
+    QTest::newRow("owner at the bottom right") << QPoint(2, 2);
+    QTest::newRow("owner at the top left") << QPoint(0, 0);
+}
+
+// The box is centred on the window it belongs to, but all of it stays on the screen.
+void ErrorBoxTest::staysOnTheScreen()
+{
+    QFETCH(QPoint, ownerCorner);
+
+    QWidget owner;
+    const QRect screen = owner.screen()->availableGeometry();
+    owner.resize(screen.width() / 2, screen.height() / 2);
+    const QPoint centre(screen.x() + screen.width() * ownerCorner.x() / 2,
+                        screen.y() + screen.height() * ownerCorner.y() / 2);
+    owner.move(centre - QPoint(owner.width() / 2, owner.height() / 2));
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    ErrorBox box(u"baumprotokoll"_s,
+                 runtime::formatMessage(runtime::Msg::InvalidFloat, {QString(300, u'x')}) + u'.',
+                 &owner);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY2(screen.contains(box.frameGeometry()),
+             qPrintable(QDebug::toString(box.frameGeometry()) + u" outside "_s +
+                        QDebug::toString(screen)));
+    QTest::keyClick(&box, Qt::Key_Return);
 }
 
 BAUM_WIDGET_TEST_MAIN(ErrorBoxTest)
