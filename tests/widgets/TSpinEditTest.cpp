@@ -40,6 +40,8 @@ private slots:
     void repeatsWhileAButtonIsHeld();
     void reportsWhenNoTimerIsFree();
     void drawsFlatButtonsInsideTheFrame();
+    void drawsItsGlyphsInTheButtonTextColour_data();
+    void drawsItsGlyphsInTheButtonTextColour();
 
 private:
     QPoint upperHalf() const { return {7, 3}; }
@@ -367,6 +369,43 @@ void TSpinEditTest::drawsFlatButtonsInsideTheFrame()
     QCOMPARE(widths.last(), qRound(7 * ratio));
     for (qsizetype row = 1; row + 1 < widths.size(); ++row) {
         QVERIFY2(widths[row] > widths[row - 1], qPrintable(QDebug::toString(widths)));
+    }
+}
+
+void TSpinEditTest::drawsItsGlyphsInTheButtonTextColour_data()
+{
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("text");
+
+    QTest::newRow("dark theme") << QColor(u"#353535"_s) << QColor(u"#eeeeec"_s);
+    QTest::newRow("high contrast") << QColor(Qt::black) << QColor(Qt::yellow);
+    QTest::newRow("classic") << QColor(u"#c0c0c0"_s) << QColor(Qt::black);
+}
+
+// Both arrows are triangles in the button text's colour, which stands out from the face.
+void TSpinEditTest::drawsItsGlyphsInTheButtonTextColour()
+{
+    QFETCH(QColor, face);
+    QFETCH(QColor, text);
+
+    QPalette colours = spin_->palette();
+    colours.setColor(QPalette::Button, face);
+    colours.setColor(QPalette::ButtonText, text);
+    spin_->setPalette(colours);
+    const QImage button = spin_->Button().grab().toImage();
+    const qreal ratio = button.devicePixelRatio();
+    const int half = button.height() / 2;
+    for (const auto &[top, bottom] : {std::pair(0, half), std::pair(half, button.height())}) {
+        int glyphPixels = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < button.width(); ++x) {
+                glyphPixels += button.pixelColor(x, y) == text ? 1 : 0;
+            }
+        }
+        // A triangle of rows 1, 3, 5 and 7 pixels wide (each doubled on a screen that scales
+        // the window by two, where it widens at every row).
+        QVERIFY2(glyphPixels >= qRound(16 * ratio * ratio) * 3 / 4,
+                 qPrintable(QString::number(glyphPixels)));
     }
 }
 
