@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,8 +26,10 @@ namespace {
 constexpr int kScreenShareNumerator = 2;
 constexpr int kScreenShareDenominator = 5;
 
-// A title bar's icon and buttons, in text heights of the caption's font.
-constexpr int kTitleBarButtons = 6;
+// What a window manager's title bar takes beside the caption, its icon and three buttons with
+// the room around them, in text heights of the title font (openbox with Debian's default theme
+// takes about eight heights of its own font, which is smaller than the ones measured here).
+constexpr int kTitleBarRoom = 8;
 
 } // namespace
 
@@ -58,12 +62,26 @@ void ErrorBox::showMessageWrapped()
     label->hide();
 }
 
+// Window managers draw the caption in the title font that the platform reports, or else mostly
+// in a bold face of the usual size: the box is wide enough for either. (Where the platform
+// reports no title font, Qt gives its default font, as for the smallest readable font, which
+// platforms that report a title font report too.)
 int ErrorBox::captionWidth() const
 {
-    QFont captionFont = QApplication::font();
-    captionFont.setBold(true);
-    const QFontMetrics metrics(captionFont);
-    return metrics.horizontalAdvance(windowTitle()) + kTitleBarButtons * metrics.height();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    std::vector<QFont> fonts{bold};
+    const QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    if (title != QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont)) {
+        fonts.push_back(title);
+    }
+    int widest = 0;
+    for (const QFont &font : fonts) {
+        const QFontMetrics metrics(font);
+        widest = std::max(widest, metrics.horizontalAdvance(windowTitle()) +
+                                      kTitleBarRoom * metrics.height());
+    }
+    return widest;
 }
 
 // Qt sizes the box when it is shown and whenever its layout changes; then it gets our size:
@@ -78,7 +96,7 @@ void ErrorBox::fitToMessage()
     const int widest = available.width();
     const int step = std::max(widest / 10, 1);
     int limit = std::clamp(widest * kScreenShareNumerator / kScreenShareDenominator,
-                           std::min(captionWidth(), widest), widest);
+                           std::min(captionWidth(), widest / 2), widest);
     QSize size = sizeWithin(limit);
     while (size.height() > available.height() && limit < widest) {
         limit = std::min(limit + step, widest);

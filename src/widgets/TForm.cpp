@@ -3,12 +3,15 @@
 #include "widgets/TForm.h"
 
 #include "widgets/AccessibleFactory.h"
+#include "widgets/TApplication.h"
 #include "widgets/TEdit.h"
 #include "widgets/TMemo.h"
 #include "widgets/WindowPlacement.h"
+#include "widgets/X11Window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -144,9 +147,21 @@ void TForm::fitOuterSize()
     resize(designedOuterSize_ - frame);
 }
 
+// Closing is never refused; while a box is up it waits until the box is answered.
+void TForm::closeEvent(QCloseEvent *event)
+{
+    if (Application != nullptr && Application->closeAfterBox(*this)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void TForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Before the window is mapped, so that the window manager finds the name at once.
+    writeX11IconName(*this);
     if (!outerSizeFitted_) {
         fitOuterSize();
     }
