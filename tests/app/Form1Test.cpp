@@ -43,6 +43,23 @@ QStringList contextMenuTexts(QWidget *target)
     return texts;
 }
 
+// Runs `action`; while the error box that it opens is up, runs `meanwhile`, then answers the
+// box with Return.
+void whileTheBoxIsUp(const std::function<void()> &action, const std::function<void()> &meanwhile)
+{
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<ErrorBox *>(QApplication::activeModalWidget())) {
+            watcher.stop();
+            meanwhile();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    watcher.start();
+    action();
+}
+
 } // namespace
 
 class Form1Test : public QObject
@@ -75,6 +92,8 @@ private slots:
     void takesKeysAgainAfterAnErrorBox();
     void speaksGermanInItsContextMenus_data();
     void speaksGermanInItsContextMenus();
+    void closesOnlyAfterTheBoxIsAnswered();
+    void tellsItsControlsInsensitiveWhileABoxIsUp();
 
 private:
     std::unique_ptr<TForm1> form_;
@@ -465,6 +484,50 @@ void Form1Test::speaksGermanInItsContextMenus()
     QCOMPARE(texts,
              (QStringList{u"&Rückgängig"_s, u"Wieder&herstellen"_s, u"&Ausschneiden"_s,
                           u"&Kopieren"_s, u"Einf&ügen"_s, u"Löschen"_s, u"Alles auswählen"_s}));
+}
+
+// A close request while the box is up is carried out when the box is answered, not dropped.
+void Form1Test::closesOnlyAfterTheBoxIsAnswered()
+{
+    form_->Edit1->setText(u"abc"_s);
+    bool visibleMeanwhile = false;
+    whileTheBoxIsUp([&] { QTest::keyClick(form_->Button1, Qt::Key_Return); },
+                    [&] {
+                        form_->close();
+                        visibleMeanwhile = form_->isVisible();
+                    });
+    QVERIFY(visibleMeanwhile);
+    QVERIFY(!form_->isVisible());
+}
+
+void Form1Test::tellsItsControlsInsensitiveWhileABoxIsUp()
+{
+    const QList<QWidget *> controls = {form_->Button1, form_->Memo1, form_->SpinEdit1, form_->Edit1,
+                                       form_->Edit2};
+    const auto insensitive = [&controls] {
+        QStringList named;
+        for (QWidget *control : controls) {
+            if (QAccessible::queryAccessibleInterface(control)->state().disabled) {
+                named.append(control->objectName());
+            }
+        }
+        return named;
+    };
+    const QColor text = form_->Edit1->palette().color(QPalette::Text);
+    QStringList meanwhile;
+    QColor textMeanwhile;
+    form_->Edit1->setText(u"abc"_s);
+    whileTheBoxIsUp([&] { QTest::keyClick(form_->Button1, Qt::Key_Return); },
+                    [&] {
+                        meanwhile = insensitive();
+                        textMeanwhile = form_->Edit1->palette().color(QPalette::Text);
+                    });
+    QCOMPARE(meanwhile,
+             (QStringList{u"Button1"_s, u"Memo1"_s, u"SpinEdit1"_s, u"Edit1"_s, u"Edit2"_s}));
+    QCOMPARE(textMeanwhile, text); // the window looks as before
+    QCOMPARE(insensitive(), QStringList());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QApplication::focusWidget(), form_->Button1);
 }
 
 BAUM_WIDGET_TEST_MAIN(Form1Test)
