@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/ErrorBox.h"
 
+#include "widgets/AccessibleFactory.h"
 #include "widgets/WindowPlacement.h"
 #include "widgets/WrappedText.h"
 
+#include "runtime/Messages.h"
+
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -31,14 +35,67 @@ constexpr int kScreenShareDenominator = 5;
 // takes about eight heights of its own font, which is smaller than the ones measured here).
 constexpr int kTitleBarRoom = 8;
 
+// Screen readers learn of the box as an alert under its caption, with what it shows: the stop
+// image, the message once, and the button; Qt's own label, hidden, stays out of the tree.
+class ErrorBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit ErrorBoxAccessible(ErrorBox *box) : QAccessibleWidget(box, QAccessible::AlertMessage)
+    {}
+
+    static QAccessibleInterface *create(const QString & /*className*/, QObject *object)
+    {
+        auto *box = qobject_cast<ErrorBox *>(object);
+        return box != nullptr ? new ErrorBoxAccessible(box) : nullptr;
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        return type == QAccessible::Name ? widget()->windowTitle() : QString();
+    }
+
+    int childCount() const override { return static_cast<int>(shownChildren().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> shown = shownChildren();
+        return index >= 0 && index < shown.size()
+                   ? QAccessible::queryAccessibleInterface(shown.at(index))
+                   : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child != nullptr ? static_cast<int>(shownChildren().indexOf(
+                                      qobject_cast<QWidget *>(child->object())))
+                                : -1;
+    }
+
+private:
+    QList<QWidget *> shownChildren() const
+    {
+        QList<QWidget *> shown;
+        for (QWidget *child : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow() && !child->isHidden()) {
+                shown.append(child);
+            }
+        }
+        return shown;
+    }
+};
+
 } // namespace
 
 ErrorBox::ErrorBox(const QString &caption, const QString &text, QWidget *parent)
     : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent),
       message_(new WrappedText(text, this))
 {
+    installAccessibleFactory<ErrorBoxAccessible::create>();
     setTextFormat(Qt::PlainText);
     button(QMessageBox::Ok)->setIcon(QIcon());
+    if (auto *stop = findChild<QLabel *>(u"qt_msgboxex_icon_label"_s)) {
+        stop->setAccessibleName(runtime::messageText(runtime::Msg::StopIconName));
+    }
     showMessageWrapped();
 }
 

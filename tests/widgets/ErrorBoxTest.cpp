@@ -75,6 +75,7 @@ private slots:
     void showsTheWholeMessage_data();
     void showsTheWholeMessage();
     void looksLikeAClassicMessageBox();
+    void tellsScreenReadersWhatItShows();
     void staysOnTheScreen_data();
     void staysOnTheScreen();
 };
@@ -165,6 +166,42 @@ void ErrorBoxTest::looksLikeAClassicMessageBox()
     QCOMPARE(message->textFormat(), Qt::PlainText); // the tags are shown, not obeyed
     QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(&box);
     QCOMPARE(alert->role(), QAccessible::AlertMessage);
+}
+
+namespace {
+
+// Every role and name in the accessibility tree below `node`.
+void collectTree(QAccessibleInterface *node, QList<std::pair<QAccessible::Role, QString>> &found)
+{
+    for (int index = 0; index < node->childCount(); ++index) {
+        QAccessibleInterface *child = node->child(index);
+        found.append({child->role(), child->text(QAccessible::Name)});
+        collectTree(child, found);
+    }
+}
+
+} // namespace
+
+// An alert under its caption with the stop image named, the message once and the button.
+void ErrorBoxTest::tellsScreenReadersWhatItShows()
+{
+    const QString text = u"Stapelüberlauf."_s;
+    ErrorBox box(u"baumprotokoll"_s, text, nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(&box);
+    QCOMPARE(alert->text(QAccessible::Name), u"baumprotokoll"_s);
+    QList<std::pair<QAccessible::Role, QString>> tree;
+    collectTree(alert, tree);
+    QStringList texts{alert->text(QAccessible::Name), alert->text(QAccessible::Description),
+                      alert->text(QAccessible::Value)};
+    for (const auto &[role, name] : tree) {
+        texts.append(name);
+    }
+    QCOMPARE(texts.count(text), 1);
+    QVERIFY2(tree.contains({QAccessible::Graphic, u"Fehler"_s}), qPrintable(texts.join(u'|')));
+    QVERIFY(tree.contains({QAccessible::Button, u"OK"_s}));
+    QTest::keyClick(&box, Qt::Key_Return);
 }
 
 void ErrorBoxTest::staysOnTheScreen_data()

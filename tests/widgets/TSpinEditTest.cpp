@@ -31,6 +31,7 @@ private slots:
     void letsScreenReadersReadTextAndValue_data();
     void letsScreenReadersReadTextAndValue();
     void letsScreenReadersEditTheText();
+    void letsScreenReadersPressItsTwoButtons();
     void readsItsValueWithoutFailing_data();
     void readsItsValueWithoutFailing();
     void stepsWithTheArrowKeys_data();
@@ -205,6 +206,35 @@ void TSpinEditTest::letsScreenReadersEditTheText()
     const QRect second = typed->characterRect(1);
     QVERIFY(second.width() > 0);
     QCOMPARE(typed->offsetAtPoint(second.center() - QPoint(second.width() / 4, 0)), 1);
+}
+
+void TSpinEditTest::letsScreenReadersPressItsTwoButtons()
+{
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(spin_);
+    QCOMPARE(field->childCount(), 2);
+    const QStringList names{u"Erhöhen"_s, u"Verringern"_s};
+    for (int index = 0; index < 2; ++index) {
+        QAccessibleInterface *button = field->child(index);
+        QVERIFY(button);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), names[index]);
+        QCOMPARE(button->parent(), field);
+        QCOMPARE(field->indexOfChild(button), index);
+        QVERIFY(!button->state().invisible);
+        // Each covers its half of the buttons, where a click would step too.
+        const QPoint centre = button->rect().center();
+        QCOMPARE(field->childAt(centre.x(), centre.y()), button);
+        QCOMPARE(spin_->Button().mapFromGlobal(centre).y() < spin_->Button().height() / 2,
+                 index == 0);
+    }
+    QAccessibleActionInterface *up = field->child(0)->actionInterface();
+    QVERIFY(up);
+    QCOMPARE(up->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    up->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(spin_->text(), u"2"_s);
+    field->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    field->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(spin_->text(), u"0"_s);
 }
 
 void TSpinEditTest::readsItsValueWithoutFailing_data()
