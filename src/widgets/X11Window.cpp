@@ -11,10 +11,15 @@
 #include <cstdlib>
 #include <cstring>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 xcb_connection_t *x11Connection()
 {
+    if (QGuiApplication::platformName() != u"xcb"_s) {
+        return nullptr;
+    }
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->connection() : nullptr;
 }
