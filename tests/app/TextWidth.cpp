@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
 // text-width FAMILY POINTS TEXT: how many pixels TEXT takes at 96 pixels per inch in the bold
-// face of FAMILY at POINTS points, as a window manager's title font draws it.
+// face of FAMILY at POINTS points, as a window manager's title font draws it. It needs no
+// display: QT_QPA_PLATFORM=offscreen.
 
 #include <QFont>
 #include <QFontMetrics>
@@ -16,7 +17,6 @@ int main(int argc, char *argv[])
         std::fputs("usage: text-width FAMILY POINTS TEXT\n", stderr);
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     QFont font(QString::fromLocal8Bit(argv[1]));
     font.setPointSizeF(std::strtod(argv[2], nullptr));
