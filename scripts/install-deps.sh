@@ -11,7 +11,9 @@ packages=(
     make build-essential cmake pkg-config git   # compiler and build system
     qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 with uic and moc
     fonts-dejavu-core fonts-dejavu-extra   # DejaVu Sans Condensed, the window's font
+    qt6-translations-l10n          # Qt's own texts (context menus, buttons) in German
     xvfb xauth x11-utils x11-apps xdotool   # a virtual display for the end-to-end tests
+    openbox                        # a window manager on that display: title bars and icon names
     libxcb1-dev                    # tests and benchmarks that speak to the X server
     clang-format                   # the committed code style
     clang libclang-rt-14-dev       # make fuzz (libFuzzer)

@@ -6,6 +6,7 @@
 
 #include "widgets/TApplication.h"
 #include "widgets/TMemo.h"
+#include "widgets/WindowPlacement.h"
 
 #include "drawing/ByteSink.h"
 #include "drawing/TurtleDrawing.h"
@@ -56,10 +57,7 @@ QPoint besidePlace(const QRect &main, QSize size, const QRect &area)
     if (x + size.width() > area.right() + 1) {
         x = main.left() - kGap - size.width();
     }
-    x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
-    const int y =
-        std::clamp(main.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
-    return {x, y};
+    return placedWithin(QRect(QPoint(x, main.top()), size), area).topLeft();
 }
 
 } // namespace

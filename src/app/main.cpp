@@ -11,6 +11,7 @@
 #include "runtime/Messages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 #include <cstdio>
@@ -18,6 +19,20 @@
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// MAINICON at 32 pixels, and beside it every other size of the icon among the resources.
+QIcon programIcon()
+{
+    QIcon icon(u":/MAINICON"_s);
+    for (const QFileInfo &size : QDir(u":/icons"_s).entryInfoList(QDir::Files)) {
+        icon.addFile(size.filePath());
+    }
+    return icon;
+}
+
+} // namespace
 
 int main(int /*argc*/, char *argv[])
 {
@@ -35,7 +50,7 @@ int main(int /*argc*/, char *argv[])
         return 1;
     }
     return application->run([&application] {
-        QApplication::setWindowIcon(QIcon(u":/MAINICON"_s));
+        QApplication::setWindowIcon(programIcon());
         QGuiApplication::setDesktopFileName(u"de.baumprotokoll.Baumprotokoll"_s);
         application->createForm(Form1);
         new DrawingWindowOpener(*Form1, *Form1->Memo1, application->decimalSeparator());

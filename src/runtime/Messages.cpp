@@ -34,6 +34,12 @@ QString messageText(Msg id)
         return u"Exception %s in\nModul %s bei %p.\n%s%s"_s;
     case Msg::NoWindowSystem:
         return u"%s: Die grafische Oberfläche ist nicht erreichbar (%s)"_s;
+    case Msg::SpinUpName:
+        return u"Erhöhen"_s;
+    case Msg::SpinDownName:
+        return u"Verringern"_s;
+    case Msg::StopIconName:
+        return u"Fehler"_s;
     }
     return {};
 }

@@ -22,6 +22,9 @@ enum class Msg
     ApplicationErrorCaption,
     ApplicationErrorText,
     NoWindowSystem,
+    SpinUpName,
+    SpinDownName,
+    StopIconName,
 };
 
 // A formatted message is never longer than this many characters.

@@ -2,10 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/ErrorBox.h"
 
+#include "widgets/AccessibleFactory.h"
+#include "widgets/WindowPlacement.h"
 #include "widgets/WrappedText.h"
 
+#include "runtime/Messages.h"
+
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +19,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,8 +30,59 @@ namespace {
 constexpr int kScreenShareNumerator = 2;
 constexpr int kScreenShareDenominator = 5;
 
-// A title bar's icon and buttons, in text heights of the caption's font.
-constexpr int kTitleBarButtons = 6;
+// What a window manager's title bar takes beside the caption, its icon and three buttons with
+// the room around them, in text heights of the title font (openbox with Debian's default theme
+// takes about eight heights of its own font, which is smaller than the ones measured here).
+constexpr int kTitleBarRoom = 8;
+
+// Screen readers learn of the box as an alert under its caption, with what it shows: the stop
+// image, the message once, and the button; Qt's own label, hidden, stays out of the tree.
+class ErrorBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit ErrorBoxAccessible(ErrorBox *box) : QAccessibleWidget(box, QAccessible::AlertMessage)
+    {}
+
+    static QAccessibleInterface *create(const QString & /*className*/, QObject *object)
+    {
+        auto *box = qobject_cast<ErrorBox *>(object);
+        return box != nullptr ? new ErrorBoxAccessible(box) : nullptr;
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        return type == QAccessible::Name ? widget()->windowTitle() : QString();
+    }
+
+    int childCount() const override { return static_cast<int>(shownChildren().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> shown = shownChildren();
+        return index >= 0 && index < shown.size()
+                   ? QAccessible::queryAccessibleInterface(shown.at(index))
+                   : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child != nullptr ? static_cast<int>(shownChildren().indexOf(
+                                      qobject_cast<QWidget *>(child->object())))
+                                : -1;
+    }
+
+private:
+    QList<QWidget *> shownChildren() const
+    {
+        QList<QWidget *> shown;
+        for (QWidget *child : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow() && !child->isHidden()) {
+                shown.append(child);
+            }
+        }
+        return shown;
+    }
+};
 
 } // namespace
 
@@ -32,8 +90,12 @@ ErrorBox::ErrorBox(const QString &caption, const QString &text, QWidget *parent)
     : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent),
       message_(new WrappedText(text, this))
 {
+    installAccessibleFactory<ErrorBoxAccessible::create>();
     setTextFormat(Qt::PlainText);
     button(QMessageBox::Ok)->setIcon(QIcon());
+    if (auto *stop = findChild<QLabel *>(u"qt_msgboxex_icon_label"_s)) {
+        stop->setAccessibleName(runtime::messageText(runtime::Msg::StopIconName));
+    }
     showMessageWrapped();
 }
 
@@ -57,12 +119,26 @@ void ErrorBox::showMessageWrapped()
     label->hide();
 }
 
+// Window managers draw the caption in the title font that the platform reports, or else mostly
+// in a bold face of the usual size: the box is wide enough for either. (Where the platform
+// reports no title font, Qt gives its default font, as for the smallest readable font, which
+// platforms that report a title font report too.)
 int ErrorBox::captionWidth() const
 {
-    QFont captionFont = QApplication::font();
-    captionFont.setBold(true);
-    const QFontMetrics metrics(captionFont);
-    return metrics.horizontalAdvance(windowTitle()) + kTitleBarButtons * metrics.height();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    std::vector<QFont> fonts{bold};
+    const QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    if (title != QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont)) {
+        fonts.push_back(title);
+    }
+    int widest = 0;
+    for (const QFont &font : fonts) {
+        const QFontMetrics metrics(font);
+        widest = std::max(widest, metrics.horizontalAdvance(windowTitle()) +
+                                      kTitleBarRoom * metrics.height());
+    }
+    return widest;
 }
 
 // Qt sizes the box when it is shown and whenever its layout changes; then it gets our size:
@@ -77,7 +153,7 @@ void ErrorBox::fitToMessage()
     const int widest = available.width();
     const int step = std::max(widest / 10, 1);
     int limit = std::clamp(widest * kScreenShareNumerator / kScreenShareDenominator,
-                           std::min(captionWidth(), widest), widest);
+                           std::min(captionWidth(), widest / 2), widest);
     QSize size = sizeWithin(limit);
     while (size.height() > available.height() && limit < widest) {
         limit = std::min(limit + step, widest);
@@ -115,9 +191,11 @@ void ErrorBox::showEvent(QShowEvent *event)
 {
     QMessageBox::showEvent(event);
     fitToMessage();
-    // Qt placed the box with its own size; it is centred again with ours.
+    // Qt placed the box with its own size; it is centred again with ours, and kept on the
+    // screen, however the window it belongs to lies.
     if (!event->spontaneous()) {
         adjustPosition(parentWidget());
+        move(placedWithin(frameGeometry(), screen()->availableGeometry()).topLeft());
     }
 }
 

@@ -9,8 +9,9 @@ class WrappedText;
 // The program's error box: the stop icon, the plain message, one OK button without an icon.
 // The message wraps within a width that suits a message box (two fifths of the screen, never
 // more than the screen has), inside a word where it must, and the box grows in height
-// instead; it is never narrower than its caption needs, unless the screen is. Ctrl+C copies it to
-// the clipboard in the block form that users know from other desktop programs' message boxes.
+// instead; it is never narrower than its caption needs, unless that takes more than half the
+// screen. Ctrl+C copies it to the clipboard in the block form that users know from other
+// desktop programs' message boxes.
 class ErrorBox : public QMessageBox
 {
     Q_OBJECT

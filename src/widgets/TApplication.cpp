@@ -3,6 +3,7 @@
 #include "widgets/TApplication.h"
 
 #include "widgets/ErrorBox.h"
+#include "widgets/X11Window.h"
 
 #include "runtime/CodePoints.h"
 #include "runtime/DecimalSeparator.h"
@@ -11,7 +12,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <dlfcn.h>
@@ -52,18 +55,72 @@ QString whatOf(const std::exception &error)
     return runtime::visibleText(QByteArrayView(error.what()));
 }
 
-// Every visible window of the program is blocked while the box is up; afterwards the window
-// that was active is active again, also where no window manager hands the activation back.
-void showBox(const QString &caption, const QString &text, QWidget *parent)
+// While a box is up, every other visible window of the program is disabled, so that screen
+// readers tell its controls as insensitive; it keeps its look, and its focus comes back when
+// the box is answered.
+class DisabledWindows
 {
-    const QPointer<QWidget> active = QApplication::activeWindow();
-    ErrorBox box(caption, text, parent);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-    if (active != nullptr && active->isVisible()) {
-        active->activateWindow();
+public:
+    explicit DisabledWindows(const QWidget &box)
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != &box && window->isVisible() && window->isEnabled()) {
+                disable(*window);
+            }
+        }
     }
-}
+
+    ~DisabledWindows()
+    {
+        for (Disabled &disabled : windows_) {
+            if (disabled.window == nullptr) {
+                continue;
+            }
+            for (const QPointer<QWidget> &control : disabled.controls) {
+                if (control != nullptr) {
+                    control->setEnabled(true);
+                }
+            }
+            disabled.window->setPalette(disabled.palette);
+            if (disabled.focus != nullptr) {
+                disabled.focus->setFocus(Qt::OtherFocusReason);
+            }
+        }
+    }
+
+    DisabledWindows(const DisabledWindows &) = delete;
+    DisabledWindows &operator=(const DisabledWindows &) = delete;
+
+private:
+    struct Disabled
+    {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;
+        QPalette palette;
+        std::vector<QPointer<QWidget>> controls;
+    };
+
+    void disable(QWidget &window)
+    {
+        Disabled disabled{&window, window.focusWidget(), window.palette(), {}};
+        QPalette unchanged = window.palette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            unchanged.setColor(QPalette::Disabled, colourRole,
+                               unchanged.color(QPalette::Active, colourRole));
+        }
+        window.setPalette(unchanged);
+        for (QWidget *control : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isWindow() && control->isEnabled()) {
+                control->setEnabled(false);
+                disabled.controls.emplace_back(control);
+            }
+        }
+        windows_.push_back(std::move(disabled));
+    }
+
+    std::vector<Disabled> windows_;
+};
 
 } // namespace
 
@@ -78,14 +135,23 @@ TApplication::TApplication(const char *programPath)
     : programPath_(programPath), argv_{programPath_.data(), nullptr}
 {
     qt_ = std::make_unique<QApplication>(argc_, argv_);
+    // Every text of the program is German, in every locale: Qt's own texts (the context
+    // menus, the standard buttons) are too.
+    qtTexts_ = std::make_unique<QTranslator>();
+    if (qtTexts_->load(u"qtbase_de"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(qtTexts_.get());
+    }
     title_ = titleOf(QString::fromLocal8Bit(programPath_));
     QApplication::setApplicationName(title_);
     decimalSeparator_ = runtime::systemDecimalSeparator();
+    closeRequests_ = std::make_unique<X11CloseRequests>(
+        [this](QWidget &window) { return closeAfterBox(window); });
     Application = this;
 }
 
 TApplication::~TApplication()
 {
+    closeRequests_.reset();
     forms_.clear();
     Application = nullptr;
 }
@@ -134,6 +200,43 @@ void TApplication::dispatch(const std::function<void()> &handler) noexcept
     } catch (...) {
         showException(runtime::messageText(Msg::UnknownError));
     }
+}
+
+// The box blocks every other window of the program; afterwards the window that was active is
+// active again, also where no window manager hands the activation back, and the windows that
+// were asked to close meanwhile close.
+void TApplication::showBox(const QString &caption, const QString &text, QWidget *parent)
+{
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    ErrorBox box(caption, text, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    ++boxesUp_;
+    {
+        const DisabledWindows blocked(box);
+        box.exec();
+    }
+    --boxesUp_;
+    if (active != nullptr && active->isVisible()) {
+        active->activateWindow();
+    }
+    if (boxesUp_ == 0) {
+        const std::vector<QPointer<QWidget>> closing = std::move(closeAfterBox_);
+        closeAfterBox_.clear();
+        for (const QPointer<QWidget> &window : closing) {
+            if (window != nullptr) {
+                window->close();
+            }
+        }
+    }
+}
+
+bool TApplication::closeAfterBox(QWidget &window)
+{
+    if (boxesUp_ == 0 || &window == QApplication::activeModalWidget()) {
+        return false;
+    }
+    closeAfterBox_.emplace_back(&window);
+    return true;
 }
 
 void TApplication::showException(const QString &message)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -11,7 +12,9 @@
 #include <vector>
 
 class QApplication;
+class QTranslator;
 class QWidget;
+class X11CloseRequests;
 
 // The program's application object: start-up, the event loop, the error boxes and the
 // exit codes. Every event handler of the program runs through dispatch(), the one place
@@ -54,8 +57,13 @@ public:
     // The error box: the message with a period, under the program's title.
     void showException(const QString &message);
 
+    // While a box is up, a request to close one of the program's other windows waits until
+    // the box is answered; returns whether it waits.
+    bool closeAfterBox(QWidget &window);
+
 private:
     void adoptForm(std::unique_ptr<QWidget> form);
+    void showBox(const QString &caption, const QString &text, QWidget *parent);
     void showApplicationError(const QString &className, const void *address,
                               const QString &message);
 
@@ -63,9 +71,13 @@ private:
     QByteArray programPath_;
     char *argv_[2];
     std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<QTranslator> qtTexts_;
     QString title_;
     char32_t decimalSeparator_;
     std::vector<std::unique_ptr<QWidget>> forms_; // the first is the main form
+    std::unique_ptr<X11CloseRequests> closeRequests_;
+    int boxesUp_ = 0;
+    std::vector<QPointer<QWidget>> closeAfterBox_;
 };
 
 // The one application object, as long as it lives.

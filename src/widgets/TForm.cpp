@@ -3,14 +3,20 @@
 #include "widgets/TForm.h"
 
 #include "widgets/AccessibleFactory.h"
+#include "widgets/TApplication.h"
 #include "widgets/TEdit.h"
 #include "widgets/TMemo.h"
+#include "widgets/WindowPlacement.h"
+#include "widgets/X11Window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include <cmath>
 
@@ -82,7 +88,20 @@ void TForm::loaded()
     if (measured != textHeight_) {
         scaleControls(measured);
     }
-    move(designedPosition_);
+    placeOnScreen();
+}
+
+// At the designed position where the window fits there; a screen that is too small or too
+// scaled for it gets it where as much of it is seen as can be.
+void TForm::placeOnScreen()
+{
+    const QScreen *screen = QGuiApplication::screenAt(designedPosition_);
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QRect designed(designedPosition_, designedOuterSize_);
+    move(screen != nullptr ? placedWithin(designed, screen->availableGeometry()).topLeft()
+                           : designedPosition_);
 }
 
 void TForm::applyFont()
@@ -128,9 +147,21 @@ void TForm::fitOuterSize()
     resize(designedOuterSize_ - frame);
 }
 
+// Closing is never refused; while a box is up it waits until the box is answered.
+void TForm::closeEvent(QCloseEvent *event)
+{
+    if (Application != nullptr && Application->closeAfterBox(*this)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void TForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Before the window is mapped, so that the window manager finds the name at once.
+    writeX11IconName(*this);
     if (!outerSizeFitted_) {
         fitOuterSize();
     }

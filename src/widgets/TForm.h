@@ -8,7 +8,8 @@
 
 // A form as its description defines it: the designed position and outer size of the
 // window, its font, and the screen it was designed for. After the description is read,
-// loaded() applies the font and adapts the layout to this screen. The background is the
+// loaded() applies the font, adapts the layout to this screen and places the window on it
+// (at the designed position wherever it fits). The background is the
 // button face, and each edit-like control gets a sunken one-pixel frame.
 class TForm : public QWidget
 {
@@ -39,12 +40,14 @@ protected:
     void loaded();
 
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void applyFont();
     void scaleControls(int measuredTextHeight);
+    void placeOnScreen();
     void fitOuterSize();
     void focusFirstControl();
 

@@ -9,8 +9,6 @@
 #include <QMenu>
 #include <QMimeData>
 
-#include <memory>
-
 using namespace Qt::Literals::StringLiterals;
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), lines_(*this)
@@ -97,12 +95,14 @@ void TMemo::insertFromMimeData(const QMimeData *source)
     QPlainTextEdit::insertFromMimeData(source);
 }
 
+// As Qt's own: the menu pops up and goes when it closes, without blocking the event loop.
 void TMemo::contextMenuEvent(QContextMenuEvent *event)
 {
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    QMenu *menu = createStandardContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     if (!contextActions_.isEmpty()) {
         menu->addSeparator();
         menu->addActions(contextActions_);
     }
-    menu->exec(event->globalPos());
+    menu->popup(event->globalPos());
 }

@@ -28,6 +28,15 @@ QIcon glyph(const QString &name)
 // The glyphs' size in the window's pixels.
 constexpr QSize kGlyphSize(7, 4);
 
+// The glyph's shape in the given colour: black on the classic button face, light on a dark one.
+QPixmap inColour(QPixmap glyph, const QColor &colour)
+{
+    QPainter painter(&glyph);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRect(QPoint(), glyph.deviceIndependentSize().toSize()), colour);
+    return glyph;
+}
+
 } // namespace
 
 TSpinButton::TSpinButton(QWidget &field)
@@ -62,7 +71,8 @@ QRect TSpinButton::rectOf(Half half) const
 }
 
 // Each half is a flat button: the button face with a one-pixel edge, light above and left,
-// dark below and right, the other way round while it is pressed.
+// dark below and right, the other way round while it is pressed; the glyph in the button
+// text's colour.
 void TSpinButton::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
@@ -74,7 +84,8 @@ void TSpinButton::paintEvent(QPaintEvent * /*event*/)
         const QIcon &icon = half == Half::Up ? upGlyph_ : downGlyph_;
         QRect place(QPoint(), kGlyphSize);
         place.moveCenter(rect.center() + (sunken ? QPoint(1, 1) : QPoint()));
-        painter.drawPixmap(place, icon.pixmap(kGlyphSize, devicePixelRatio()));
+        painter.drawPixmap(place, inColour(icon.pixmap(kGlyphSize, devicePixelRatio()),
+                                           palette().color(QPalette::ButtonText)));
     }
 }
 

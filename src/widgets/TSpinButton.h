@@ -32,6 +32,18 @@ public:
 
     void setTimerStart(TimerStart start) { timerStart_ = std::move(start); }
 
+    enum class Half
+    {
+        None,
+        Up,
+        Down
+    };
+
+    // Where a half is, in the widget's coordinates; and its step, as a release over it makes
+    // it (screen readers press the halves too).
+    QRect rectOf(Half half) const;
+    void step(Half half) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -40,19 +52,10 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    enum class Half
-    {
-        None,
-        Up,
-        Down
-    };
-
     Half halfAt(QPoint position) const;
-    QRect rectOf(Half half) const;
     void press(Half half);
     void release();
     void repeat();
-    void step(Half half) const;
     void startRepeat(int milliseconds);
     void stopRepeat();
 

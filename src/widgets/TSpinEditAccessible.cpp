@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/TSpinEditAccessible.h"
 
+#include "widgets/SpinStepAccessible.h"
+#include "widgets/TSpinButton.h"
 #include "widgets/TSpinEdit.h"
 
 #include <QFontMetrics>
@@ -12,8 +14,50 @@
 using namespace Qt::Literals::StringLiterals;
 
 TSpinEditAccessible::TSpinEditAccessible(TSpinEdit *spinEdit)
-    : QAccessibleWidget(spinEdit, QAccessible::SpinBox)
+    : QAccessibleWidget(spinEdit, QAccessible::SpinBox),
+      buttons_{QAccessible::registerAccessibleInterface(
+                   new SpinStepAccessible(spinEdit->Button(), TSpinButton::Half::Up)),
+               QAccessible::registerAccessibleInterface(
+                   new SpinStepAccessible(spinEdit->Button(), TSpinButton::Half::Down))}
 {}
+
+TSpinEditAccessible::~TSpinEditAccessible()
+{
+    for (const QAccessible::Id id : buttons_) {
+        QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+int TSpinEditAccessible::childCount() const
+{
+    return 2;
+}
+
+QAccessibleInterface *TSpinEditAccessible::child(int index) const
+{
+    return index == 0 || index == 1 ? QAccessible::accessibleInterface(buttons_[index]) : nullptr;
+}
+
+int TSpinEditAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    for (int index = 0; index < 2; ++index) {
+        if (QAccessible::accessibleInterface(buttons_[index]) == child) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+QAccessibleInterface *TSpinEditAccessible::childAt(int x, int y) const
+{
+    for (int index = 0; index < 2; ++index) {
+        QAccessibleInterface *button = child(index);
+        if (button->rect().contains(x, y)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
 
 QAccessibleInterface *TSpinEditAccessible::create(const QString &className, QObject *object)
 {

@@ -9,7 +9,7 @@ class TSpinEdit;
 
 // What screen readers learn of a spin field: a spin box, named by its label, with its text,
 // which they may read and edit as in any edit field, and with the value the program reads
-// from that text, which they may also step or set.
+// from that text, which they may also step or set; its children are the two buttons.
 class TSpinEditAccessible : public QAccessibleWidget,
                             public QAccessibleValueInterface,
                             public QAccessibleTextInterface,
@@ -17,6 +17,9 @@ class TSpinEditAccessible : public QAccessibleWidget,
 {
 public:
     explicit TSpinEditAccessible(TSpinEdit *spinEdit);
+    ~TSpinEditAccessible() override;
+    TSpinEditAccessible(const TSpinEditAccessible &) = delete;
+    TSpinEditAccessible &operator=(const TSpinEditAccessible &) = delete;
 
     // The factory that QAccessible asks for every object.
     static QAccessibleInterface *create(const QString &className, QObject *object);
@@ -24,6 +27,10 @@ public:
     void *interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text type) const override;
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
 
     QVariant currentValue() const override;
     void setCurrentValue(const QVariant &value) override;
@@ -53,4 +60,7 @@ private:
     TSpinEdit *spinEdit() const;
     // An offset into the text, kept within it.
     int bounded(int offset) const;
+
+    // The up and down button, registered with QAccessible, which hands out their ids.
+    QAccessible::Id buttons_[2];
 };

@@ -184,20 +184,18 @@ void DrawingWindowTest::opensFromTheMainWindow()
     QStringList entries;
     for (int time = 0; time < 2; ++time) { // the second time raises the same window
         if (fromMenu) {
-            QTimer::singleShot(0, [&entries] {
-                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-                QVERIFY(menu != nullptr);
-                QAction *show = nullptr;
-                for (QAction *action : menu->actions()) {
-                    entries.append(action->text());
-                    show = action->text() == u"Zeichnung zeigen"_s ? action : show;
-                }
-                QVERIFY(show != nullptr);
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(show).center());
-            });
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
                                     form_->Memo1->viewport()->mapToGlobal(QPoint(20, 20)));
             QApplication::sendEvent(form_->Memo1->viewport(), &event);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            QAction *show = nullptr;
+            for (QAction *action : menu->actions()) {
+                entries.append(action->text());
+                show = action->text() == u"Zeichnung zeigen"_s ? action : show;
+            }
+            QVERIFY(show != nullptr);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(show).center());
         } else {
             QTest::keyClick(form_->Button1, Qt::Key_F5);
         }

@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTextBlock>
 
 #include <memory>
@@ -18,6 +20,44 @@ namespace {
 QString protocolText(const QStringList &lines)
 {
     return lines.join(u'\n') + u'\n';
+}
+
+// The texts of the context menu that a right click on `target` opens, without their
+// shortcuts; the menu is closed again as a user would close it, with Esc.
+QStringList contextMenuTexts(QWidget *target)
+{
+    const QPoint inside = target->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, target->mapToGlobal(inside));
+    QApplication::sendEvent(target, &click);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        return {};
+    }
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts.append(action->text().section(u'\t', 0, 0));
+        }
+    }
+    QTest::keyClick(menu, Qt::Key_Escape);
+    return texts;
+}
+
+// Runs `action`; while the error box that it opens is up, runs `meanwhile`, then answers the
+// box with Return.
+void whileTheBoxIsUp(const std::function<void()> &action, const std::function<void()> &meanwhile)
+{
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<ErrorBox *>(QApplication::activeModalWidget())) {
+            watcher.stop();
+            meanwhile();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    watcher.start();
+    action();
 }
 
 } // namespace
@@ -50,6 +90,10 @@ private slots:
     void reportsAFullTextAreaAndKeepsTheLines_data();
     void reportsAFullTextAreaAndKeepsTheLines();
     void takesKeysAgainAfterAnErrorBox();
+    void speaksGermanInItsContextMenus_data();
+    void speaksGermanInItsContextMenus();
+    void closesOnlyAfterTheBoxIsAnswered();
+    void tellsItsControlsInsensitiveWhileABoxIsUp();
 
 private:
     std::unique_ptr<TForm1> form_;
@@ -424,6 +468,73 @@ void Form1Test::takesKeysAgainAfterAnErrorBox()
     form_->Edit1->setText(u"30"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(form_->Memo1->toPlainText(), u"VW 30\nRW 30\n"_s);
+}
+
+void Form1Test::speaksGermanInItsContextMenus_data()
+{
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("Memo1") << "Memo1";
+    QTest::newRow("Edit1") << "Edit1";
+    QTest::newRow("SpinEdit1") << "SpinEdit1";
+}
+
+// Qt's own texts are German too, although the tests run in the C locale.
+void Form1Test::speaksGermanInItsContextMenus()
+{
+    QFETCH(QString, control);
+
+    auto *widget = form_->findChild<QWidget *>(control);
+    widget->setFocus(Qt::OtherFocusReason);
+    auto *memo = qobject_cast<TMemo *>(widget);
+    const QStringList texts = contextMenuTexts(memo != nullptr ? memo->viewport() : widget);
+    QCOMPARE(texts,
+             (QStringList{u"&Rückgängig"_s, u"Wieder&herstellen"_s, u"&Ausschneiden"_s,
+                          u"&Kopieren"_s, u"Einf&ügen"_s, u"Löschen"_s, u"Alles auswählen"_s}));
+}
+
+// A close request while the box is up is carried out when the box is answered, not dropped.
+void Form1Test::closesOnlyAfterTheBoxIsAnswered()
+{
+    form_->Edit1->setText(u"abc"_s);
+    bool visibleMeanwhile = false;
+    whileTheBoxIsUp([&] { QTest::keyClick(form_->Button1, Qt::Key_Return); },
+                    [&] {
+                        form_->close();
+                        visibleMeanwhile = form_->isVisible();
+                    });
+    QVERIFY(visibleMeanwhile);
+    QVERIFY(!form_->isVisible());
+}
+
+void Form1Test::tellsItsControlsInsensitiveWhileABoxIsUp()
+{
+    const QList<QWidget *> controls = {form_->Button1, form_->Memo1, form_->SpinEdit1, form_->Edit1,
+                                       form_->Edit2};
+    const auto insensitive = [&controls] {
+        QStringList named;
+        for (QWidget *control : controls) {
+            if (QAccessible::queryAccessibleInterface(control)->state().disabled) {
+                named.append(control->objectName());
+            }
+        }
+        return named;
+    };
+    const QColor text = form_->Edit1->palette().color(QPalette::Text);
+    QStringList meanwhile;
+    QColor textMeanwhile;
+    form_->Edit1->setText(u"abc"_s);
+    whileTheBoxIsUp([&] { QTest::keyClick(form_->Button1, Qt::Key_Return); },
+                    [&] {
+                        meanwhile = insensitive();
+                        textMeanwhile = form_->Edit1->palette().color(QPalette::Text);
+                    });
+    QCOMPARE(meanwhile,
+             (QStringList{u"Button1"_s, u"Memo1"_s, u"SpinEdit1"_s, u"Edit1"_s, u"Edit2"_s}));
+    QCOMPARE(textMeanwhile, text); // the window looks as before
+    QCOMPARE(insensitive(), QStringList());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QApplication::focusWidget(), form_->Button1);
 }
 
 BAUM_WIDGET_TEST_MAIN(Form1Test)

@@ -4,16 +4,20 @@
 # Starts the real program on a virtual X display as a user would, finds its window where
 # it was designed with the program's title as its icon's name, presses Return, has a start
 # length too long for one line reported in an error box of a message box's size, closes the
-# window, and expects exit code 0.
-#   xvfb-session-test.sh PROGRAM CLOSE-WINDOW
+# window, and expects exit code 0. Then once more under a window manager, openbox with Debian's
+# default configuration: the window's icon name and icon sizes, a stack overflow's error box
+# wide enough for its caption in openbox's title bar, and a close request while the box is up,
+# carried out after the box is answered.
+#   xvfb-session-test.sh PROGRAM CLOSE-WINDOW TEXT-WIDTH
 set -euo pipefail
 program=$1
 close_window=$2
+text_width=$3
 
-if [ "${3:-}" != "--on-display" ]; then
+if [ "${4:-}" != "--on-display" ]; then
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     exec xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24 -dpi 96' \
-        "$0" "$program" "$close_window" --on-display
+        "$0" "$program" "$close_window" "$text_width" --on-display
 fi
 
 fail() {
@@ -92,4 +96,67 @@ status=0
 wait "$pid" || status=$?
 trap - EXIT
 [ "$status" -eq 0 ] || fail "exit code $status after closing the window"
+
+# --- Under openbox ---
+command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps.sh installs it)"
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+
+# A small stack: a deep tree ends in the error box "Stapelüberlauf.", the shortest there is.
+(ulimit -s 400 && exec "$program") &
+pid=$!
+trap 'kill $pid $wm 2>/dev/null || true' EXIT
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Form1$' | head -n 1)
+[ -n "$window" ] || fail "no window Form1 appeared under openbox"
+
+# The classic icon name too, for window lists that read only that one.
+icon_name=$(xprop -id "$window" WM_ICON_NAME)
+[ "$icon_name" = 'WM_ICON_NAME(STRING) = "baumprotokoll"' ] || fail "WM_ICON_NAME: $icon_name"
+icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+for size in 16 22 24 32 48 64 128 256; do
+    grep -qF "Icon ($size x $size)" <<<"$icons" || fail "no icon of $size pixels ($icons)"
+done
+
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool mousemove --window "$window" 250 20 click 1
+xdotool key ctrl+a
+xdotool type --delay 2 100000
+xdotool mousemove --window "$window" 100 24 click 1
+box=
+for _ in $(seq 300); do
+    box=$(error_boxes | head -n 1) && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "no error box appeared for a stack overflow"
+# Debian's openbox draws the title in sans, bold, 8 points (rc.xml), beside the window's icon
+# and three buttons of the theme Clearlooks: it shows the whole of a title that takes w pixels
+# on a window w + 106 pixels wide or wider, and cuts it on narrower ones.
+caption=$(QT_QPA_PLATFORM=offscreen "$text_width" sans 8 baumprotokoll)
+box_width=$(xwininfo -id "$box" | sed -n 's/^ *Width: //p')
+[ "$box_width" -ge $((caption + 106)) ] ||
+    fail "error box $box_width pixels wide: openbox cuts its caption of $caption pixels"
+
+# A close request while the box is up waits for the box, and is carried out after it.
+"$close_window" "$window"
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the program ended while its error box was up"
+xwininfo -id "$window" | grep -q 'IsViewable' || fail "the window closed while the box was up"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the close request was dropped: the program runs on after the box"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "exit code $status after the close request was carried out"
+kill "$wm" 2>/dev/null || true
+trap - EXIT
 echo "1 passed, 0 failed"

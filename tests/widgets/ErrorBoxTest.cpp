@@ -75,6 +75,9 @@ private slots:
     void showsTheWholeMessage_data();
     void showsTheWholeMessage();
     void looksLikeAClassicMessageBox();
+    void tellsScreenReadersWhatItShows();
+    void staysOnTheScreen_data();
+    void staysOnTheScreen();
 };
 
 void ErrorBoxTest::showsTheWholeMessage_data()
@@ -163,6 +166,76 @@ void ErrorBoxTest::looksLikeAClassicMessageBox()
     QCOMPARE(message->textFormat(), Qt::PlainText); // the tags are shown, not obeyed
     QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(&box);
     QCOMPARE(alert->role(), QAccessible::AlertMessage);
+}
+
+namespace {
+
+// Every role and name in the accessibility tree below `node`.
+void collectTree(QAccessibleInterface *node, QList<std::pair<QAccessible::Role, QString>> &found)
+{
+    for (int index = 0; index < node->childCount(); ++index) {
+        QAccessibleInterface *child = node->child(index);
+        found.append({child->role(), child->text(QAccessible::Name)});
+        collectTree(child, found);
+    }
+}
+
+} // namespace
+
+// An alert under its caption with the stop image named, the message once and the button.
+void ErrorBoxTest::tellsScreenReadersWhatItShows()
+{
+    const QString text = u"Stapelüberlauf."_s;
+    ErrorBox box(u"baumprotokoll"_s, text, nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(&box);
+    QCOMPARE(alert->text(QAccessible::Name), u"baumprotokoll"_s);
+    QList<std::pair<QAccessible::Role, QString>> tree;
+    collectTree(alert, tree);
+    QStringList texts{alert->text(QAccessible::Name), alert->text(QAccessible::Description),
+                      alert->text(QAccessible::Value)};
+    for (const auto &[role, name] : tree) {
+        texts.append(name);
+    }
+    QCOMPARE(texts.count(text), 1);
+    QVERIFY2(tree.contains({QAccessible::Graphic, u"Fehler"_s}), qPrintable(texts.join(u'|')));
+    QVERIFY(tree.contains({QAccessible::Button, u"OK"_s}));
+    QTest::keyClick(&box, Qt::Key_Return);
+}
+
+void ErrorBoxTest::staysOnTheScreen_data()
+{
+    QTest::addColumn<QPoint>("ownerCorner");
+
+    // Where the window that the box belongs to lies, as a share of the screen.
+    QTest::newRow("owner in the middle") << QPoint(1, 1);
+    QTest::newRow("owner at the bottom right") << QPoint(2, 2);
+    QTest::newRow("owner at the top left") << QPoint(0, 0);
+}
+
+// The box is centred on the window it belongs to, but all of it stays on the screen.
+void ErrorBoxTest::staysOnTheScreen()
+{
+    QFETCH(QPoint, ownerCorner);
+
+    QWidget owner;
+    const QRect screen = owner.screen()->availableGeometry();
+    owner.resize(screen.width() / 2, screen.height() / 2);
+    const QPoint centre(screen.x() + screen.width() * ownerCorner.x() / 2,
+                        screen.y() + screen.height() * ownerCorner.y() / 2);
+    owner.move(centre - QPoint(owner.width() / 2, owner.height() / 2));
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    ErrorBox box(u"baumprotokoll"_s,
+                 runtime::formatMessage(runtime::Msg::InvalidFloat, {QString(300, u'x')}) + u'.',
+                 &owner);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY2(screen.contains(box.frameGeometry()),
+             qPrintable(QDebug::toString(box.frameGeometry()) + u" outside "_s +
+                        QDebug::toString(screen)));
+    QTest::keyClick(&box, Qt::Key_Return);
 }
 
 BAUM_WIDGET_TEST_MAIN(ErrorBoxTest)

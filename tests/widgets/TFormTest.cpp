@@ -6,6 +6,7 @@
 #include "widgets/TForm.h"
 
 #include <QFontMetrics>
+#include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,9 +16,11 @@ namespace {
 class DescribedForm : public TForm
 {
 public:
-    DescribedForm(const QString &fontName, int fontHeight, int pixelsPerInch)
+    DescribedForm(const QString &fontName, int fontHeight, int pixelsPerInch,
+                  const QRect &outerBounds = QRect(200, 99, 679, 483))
     {
-        resize(679, 483);
+        setDesignedPosition(outerBounds.topLeft());
+        resize(outerBounds.size());
         setFontName(fontName);
         setFontHeight(fontHeight);
         setPixelsPerInch(pixelsPerInch);
@@ -39,6 +42,8 @@ class TFormTest : public QObject
 private slots:
     void adaptsItsLayoutToTheScreen_data();
     void adaptsItsLayoutToTheScreen();
+    void keepsItsWindowOnTheScreen_data();
+    void keepsItsWindowOnTheScreen();
 };
 
 void TFormTest::adaptsItsLayoutToTheScreen_data()
@@ -76,6 +81,29 @@ void TFormTest::adaptsItsLayoutToTheScreen()
     QCOMPARE(QFontMetrics(form.font()).height(), textHeight);
     QCOMPARE(form.control->geometry(), geometry);
     QCOMPARE(form.size(), QSize(679, 483)); // the window's own size is not scaled
+}
+
+void TFormTest::keepsItsWindowOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("designed");
+    QTest::addColumn<QPoint>("placed");
+
+    // The tests' screen has 1024 by 768 pixels.
+    QTest::newRow("fits as designed") << QRect(200, 99, 679, 483) << QPoint(200, 99);
+    QTest::newRow("moved inside") << QRect(600, 400, 679, 483) << QPoint(345, 285);
+    QTest::newRow("larger than the screen") << QRect(200, 99, 1200, 900) << QPoint(0, 0);
+}
+
+void TFormTest::keepsItsWindowOnTheScreen()
+{
+    QFETCH(QRect, designed);
+    QFETCH(QPoint, placed);
+
+    DescribedForm form(u"System"_s, -13, 96, designed);
+    QCOMPARE(form.screen()->availableGeometry(), QRect(0, 0, 1024, 768));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.frameGeometry(), QRect(placed, designed.size()));
 }
 
 BAUM_WIDGET_TEST_MAIN(TFormTest)

@@ -31,6 +31,7 @@ private slots:
     void letsScreenReadersReadTextAndValue_data();
     void letsScreenReadersReadTextAndValue();
     void letsScreenReadersEditTheText();
+    void letsScreenReadersPressItsTwoButtons();
     void readsItsValueWithoutFailing_data();
     void readsItsValueWithoutFailing();
     void stepsWithTheArrowKeys_data();
@@ -40,6 +41,8 @@ private slots:
     void repeatsWhileAButtonIsHeld();
     void reportsWhenNoTimerIsFree();
     void drawsFlatButtonsInsideTheFrame();
+    void drawsItsGlyphsInTheButtonTextColour_data();
+    void drawsItsGlyphsInTheButtonTextColour();
 
 private:
     QPoint upperHalf() const { return {7, 3}; }
@@ -205,6 +208,35 @@ void TSpinEditTest::letsScreenReadersEditTheText()
     QCOMPARE(typed->offsetAtPoint(second.center() - QPoint(second.width() / 4, 0)), 1);
 }
 
+void TSpinEditTest::letsScreenReadersPressItsTwoButtons()
+{
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(spin_);
+    QCOMPARE(field->childCount(), 2);
+    const QStringList names{u"Erhöhen"_s, u"Verringern"_s};
+    for (int index = 0; index < 2; ++index) {
+        QAccessibleInterface *button = field->child(index);
+        QVERIFY(button);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), names[index]);
+        QCOMPARE(button->parent(), field);
+        QCOMPARE(field->indexOfChild(button), index);
+        QVERIFY(!button->state().invisible);
+        // Each covers its half of the buttons, where a click would step too.
+        const QPoint centre = button->rect().center();
+        QCOMPARE(field->childAt(centre.x(), centre.y()), button);
+        QCOMPARE(spin_->Button().mapFromGlobal(centre).y() < spin_->Button().height() / 2,
+                 index == 0);
+    }
+    QAccessibleActionInterface *up = field->child(0)->actionInterface();
+    QVERIFY(up);
+    QCOMPARE(up->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    up->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(spin_->text(), u"2"_s);
+    field->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    field->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(spin_->text(), u"0"_s);
+}
+
 void TSpinEditTest::readsItsValueWithoutFailing_data()
 {
     QTest::addColumn<QString>("text");
@@ -367,6 +399,43 @@ void TSpinEditTest::drawsFlatButtonsInsideTheFrame()
     QCOMPARE(widths.last(), qRound(7 * ratio));
     for (qsizetype row = 1; row + 1 < widths.size(); ++row) {
         QVERIFY2(widths[row] > widths[row - 1], qPrintable(QDebug::toString(widths)));
+    }
+}
+
+void TSpinEditTest::drawsItsGlyphsInTheButtonTextColour_data()
+{
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("text");
+
+    QTest::newRow("dark theme") << QColor(u"#353535"_s) << QColor(u"#eeeeec"_s);
+    QTest::newRow("high contrast") << QColor(Qt::black) << QColor(Qt::yellow);
+    QTest::newRow("classic") << QColor(u"#c0c0c0"_s) << QColor(Qt::black);
+}
+
+// Both arrows are triangles in the button text's colour, which stands out from the face.
+void TSpinEditTest::drawsItsGlyphsInTheButtonTextColour()
+{
+    QFETCH(QColor, face);
+    QFETCH(QColor, text);
+
+    QPalette colours = spin_->palette();
+    colours.setColor(QPalette::Button, face);
+    colours.setColor(QPalette::ButtonText, text);
+    spin_->setPalette(colours);
+    const QImage button = spin_->Button().grab().toImage();
+    const qreal ratio = button.devicePixelRatio();
+    const int half = button.height() / 2;
+    for (const auto &[top, bottom] : {std::pair(0, half), std::pair(half, button.height())}) {
+        int glyphPixels = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < button.width(); ++x) {
+                glyphPixels += button.pixelColor(x, y) == text ? 1 : 0;
+            }
+        }
+        // A triangle of rows 1, 3, 5 and 7 pixels wide (each doubled on a screen that scales
+        // the window by two, where it widens at every row).
+        QVERIFY2(glyphPixels >= qRound(16 * ratio * ratio) * 3 / 4,
+                 qPrintable(QString::number(glyphPixels)));
     }
 }
 
