@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 # What each purpose adds, and why, in the words the script prints.
 declare -A needs why
 needs[make]="make"
-why[make]="make"
+why[make]="die Einrichtung"
 needs[run]="make g++ cmake dpkg-dev qt6-base-dev libgl-dev fonts-dejavu-extra qt6-translations-l10n"
 why[run]="Bauen und Starten"
 needs[test]="${needs[run]} pkg-config libxcb1-dev xvfb xauth x11-utils x11-apps xdotool openbox
@@ -66,16 +66,15 @@ fi
 
 mkdir -p "$(dirname "$log")"
 list=$(IFS=,; echo "${purposes[*]}" | sed 's/,/, /g')
-if [ ${#missing[@]} -eq 1 ]; then
-    echo "Einrichtung: Das Debian-Paket ${missing[0]} für $list wird installiert (Einzelheiten in $log)."
-else
-    echo "Einrichtung: ${#missing[@]} Debian-Pakete für $list werden installiert (Einzelheiten in $log)."
-fi
 # The package lists are fetched once an hour at most, not again for every purpose.
 updated=$(dirname "$log")/apt-lists-updated
 if [ -z "$(find "$updated" -mmin -60 2>/dev/null)" ]; then
+    echo "Einrichtung: Für $list fehlen Debian-Pakete; apt-get liest die Paketlisten (Einzelheiten in $log)."
     scripts/quietly.sh "$log" "${sudo[@]}" apt-get update
     touch "$updated"
 fi
+all=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst' || true)
+echo "Einrichtung: Für $list werden ${missing[*]} installiert, mit allem, was sie brauchen," \
+    "$all Debian-Pakete (Einzelheiten in $log)."
 scripts/quietly.sh "$log" "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y --no-install-recommends "${missing[@]}"
