@@ -29,7 +29,7 @@ why[bench]="die Benchmarks"
 needs[package]="${needs[run]} file lintian devscripts desktop-file-utils appstream man-db
                 xvfb xauth xdotool"
 why[package]="das Debian-Paket und seine Prüfungen"
-needs[ci]="${needs[bench]} ${needs[style]} ${needs[fuzz]} ${needs[package]} chromium"
+needs[ci]="${needs[bench]} ${needs[style]} ${needs[fuzz]} ${needs[package]} chromium weston xwayland"
 why[ci]="die CI"
 
 log=${BAUM_LOG_DIR:-build-logs}/apt.log
