@@ -74,7 +74,11 @@ if [ -z "$(find "$updated" -mmin -60 2>/dev/null)" ]; then
     touch "$updated"
 fi
 all=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst' || true)
-echo "Einrichtung: Für $list werden ${missing[*]} installiert, mit allem, was sie brauchen," \
-    "$all Debian-Pakete (Einzelheiten in $log)."
+if [ ${#missing[@]} -eq 1 ] && [ "$all" -le 1 ]; then
+    echo "Einrichtung: Für $list wird ${missing[0]} installiert (1 Debian-Paket; Einzelheiten in $log)."
+else
+    echo "Einrichtung: Für $list werden ${missing[*]} installiert (mit allem, was sie brauchen," \
+        "$all Debian-Pakete; Einzelheiten in $log)."
+fi
 scripts/quietly.sh "$log" "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y --no-install-recommends "${missing[@]}"
