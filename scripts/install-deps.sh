@@ -76,6 +76,9 @@ fi
 all=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst' || true)
 if [ ${#missing[@]} -eq 1 ] && [ "$all" -le 1 ]; then
     echo "Einrichtung: Für $list wird ${missing[0]} installiert (1 Debian-Paket; Einzelheiten in $log)."
+elif [ ${#missing[@]} -eq 1 ]; then
+    echo "Einrichtung: Für $list wird ${missing[0]} installiert (mit allem, was es braucht," \
+        "$all Debian-Pakete; Einzelheiten in $log)."
 else
     echo "Einrichtung: Für $list werden ${missing[*]} installiert (mit allem, was sie brauchen," \
         "$all Debian-Pakete; Einzelheiten in $log)."
