@@ -1,41 +1,53 @@
 # SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Set-up, build, run and test of baumprotokoll; every target installs what is missing first.
+# Set-up, build, run and test of baumprotokoll. Every target first installs the Debian
+# packages that it needs (scripts/install-deps.sh); CMake's and the compiler's output goes to
+# a log in LOG_DIR, and the targets say in a few German lines what they do.
 SHELL        := /bin/bash
 BUILD_DIR    ?= build
 SANITIZE_DIR ?= build-sanitize
+LOG_DIR      ?= build-logs
 JOBS         ?= $(shell nproc)
 SOURCES       = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
+export BAUM_LOG_DIR := $(LOG_DIR)
+# Runs a command with its output in the target's log; on failure it shows the log's end.
+quietly       = scripts/quietly.sh $(LOG_DIR)/$@.log
+deps          = scripts/install-deps.sh
 
-.PHONY: deps build run test test-sanitize test-arm64 fuzz bench bench-build install package \
+.DEFAULT_GOAL := build
+.PHONY: build run test test-sanitize test-arm64 fuzz bench bench-build install package \
         package-test format format-check
 
-# Without make, ./make.sh installs the same packages and then runs make.
-deps:
-	@echo "== Debian-Pakete für Bauen, Tests und CI prüfen =="
-	@scripts/install-deps.sh
-
-build: deps
-	@echo "== baumprotokoll in $(BUILD_DIR)/ bauen =="
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+# The programs without the tests; a build folder that `make test` configured keeps them.
+build:
+	@$(deps) run
+	@echo "Bauen: baumprotokoll und baumprotokoll-cli in $(BUILD_DIR)/ (Einzelheiten in $(LOG_DIR)/$@.log)."
+	@$(quietly) cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
+	    $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+	@$(quietly) cmake --build $(BUILD_DIR) -j $(JOBS)
+	@echo "Fertig: $(BUILD_DIR)/src/app/baumprotokoll (das Fenster) und $(BUILD_DIR)/src/cli/baumprotokoll-cli."
 
 run: build
-	@echo "== baumprotokoll starten =="
-	$(BUILD_DIR)/src/app/baumprotokoll
+	@echo "Start: $(BUILD_DIR)/src/app/baumprotokoll"
+	@$(BUILD_DIR)/src/app/baumprotokoll
 
-test: build
-	@echo "== Alle Tests ausführen =="
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+test:
+	@$(deps) test
+	@echo "Bauen: die Programme und ihre Tests in $(BUILD_DIR)/ (Einzelheiten in $(LOG_DIR)/$@.log)."
+	@$(quietly) cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+	@$(quietly) cmake --build $(BUILD_DIR) -j $(JOBS)
+	@echo "Tests: alle Tests in $(BUILD_DIR)/"
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, stopping at
 # the first report.
-test-sanitize: deps
-	@echo "== Building with AddressSanitizer and UndefinedBehaviorSanitizer in $(SANITIZE_DIR)/ =="
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAUM_SANITIZE=ON
-	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	@echo "== Running all tests under the sanitizers =="
-	ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 \
+test-sanitize:
+	@$(deps) test
+	@echo "Bauen: die Tests mit AddressSanitizer und UndefinedBehaviorSanitizer in $(SANITIZE_DIR)/ (Einzelheiten in $(LOG_DIR)/$@.log)."
+	@$(quietly) cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAUM_SANITIZE=ON
+	@$(quietly) cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@echo "Tests: alle Tests unter den Sanitizern in $(SANITIZE_DIR)/"
+	@ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
@@ -43,7 +55,9 @@ test-sanitize: deps
 # The run-time layer and the command-line tool cross-built for arm64 in ARM64_DIR and tested
 # under qemu-aarch64; it installs the cross tool chain, Qt for arm64 and qemu-user first.
 ARM64_DIR ?= build-arm64
-test-arm64: deps
+test-arm64:
+	@$(deps) test
+	@echo "Tests: die Laufzeitschicht und das Kommandozeilenwerkzeug für arm64 in $(ARM64_DIR)/, unter qemu-aarch64"
 	@JOBS=$(JOBS) ARM64_DIR=$(ARM64_DIR) scripts/test-arm64.sh
 
 # The fuzz targets of the conversions, side by side on the machine's cores, each for
@@ -52,11 +66,12 @@ test-arm64: deps
 FUZZ_DIR     ?= build-fuzz
 FUZZ_SECONDS ?= 20
 FUZZERS       = DecimalText Extended IntegerText LengthText
-fuzz: deps
-	@echo "== Building the fuzz targets with clang++ in $(FUZZ_DIR)/ =="
-	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAUM_FUZZ=ON
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	@echo "== Fuzzing each conversion for $(FUZZ_SECONDS) s =="
+fuzz:
+	@$(deps) fuzz
+	@echo "Bauen: die Fuzz-Ziele mit clang++ in $(FUZZ_DIR)/ (Einzelheiten in $(LOG_DIR)/$@.log)."
+	@CXX=clang++ $(quietly) cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAUM_FUZZ=ON
+	@$(quietly) cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@echo "Fuzzing: jede Umwandlung $(FUZZ_SECONDS) s lang"
 	@for name in $(FUZZERS); do mkdir -p $(FUZZ_DIR)/corpus/$$name; done
 	@status=0; for name in $(FUZZERS); do \
 	    $(FUZZ_DIR)/fuzz/$${name}Fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
@@ -73,48 +88,65 @@ fuzz: deps
 # Installs into PREFIX (default /usr/local); DESTDIR is honoured.
 PREFIX ?= /usr/local
 install: build
-	@echo "== Installing into $(DESTDIR)$(PREFIX) =="
-	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	@echo "Installieren: nach $(DESTDIR)$(PREFIX)"
+	@DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX) >/dev/null
 
-# The Debian package, built in Release.
-PACKAGE_DIR ?= build-package
-package: deps
-	@echo "== Building the Debian package in $(PACKAGE_DIR)/ =="
-	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target baumprotokoll baumprotokoll-cli
-	cd $(PACKAGE_DIR) && cpack -G DEB
+# The Debian package, built in Release with Debian's build flags and dated by the last
+# commit, so that two builds of one commit give the same bytes. The package test builds it
+# a second time in another folder to compare.
+PACKAGE_DIR  ?= build-package
+ARCH         := $(shell dpkg --print-architecture)
+PACKAGE_FILE  = baumprotokoll_*_$(ARCH).deb
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct)
+define build-package
+	@echo "Bauen: das Debian-Paket in $(1)/ (Einzelheiten in $(LOG_DIR)/$@.log)."
+	@SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) $(quietly) \
+	    cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	@$(quietly) cmake --build $(1) -j $(JOBS) --target baumprotokoll baumprotokoll-cli
+	@SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) $(quietly) \
+	    cpack -G DEB --config $(1)/CPackConfig.cmake -B $(1)
+	@echo "Fertig:" $(1)/$(PACKAGE_FILE)
+endef
+package:
+	@$(deps) package
+	$(call build-package,$(PACKAGE_DIR))
 
-# Installs the package on this machine, uses it and removes it again (for CI as root).
+# Checks the package, installs it on this machine, uses it and removes it again (for CI,
+# as root or through sudo).
 package-test: package
-	scripts/package-test.sh $(PACKAGE_DIR)/baumprotokoll_*_amd64.deb
+	$(call build-package,$(PACKAGE_DIR)-again)
+	@scripts/package-test.sh $(PACKAGE_DIR)/$(PACKAGE_FILE) $(PACKAGE_DIR)-again/$(PACKAGE_FILE)
 
 # Figures, not tests: each program prints its command, the core count and ratios measured
 # side by side in one run.
 BENCH_DIR ?= build-bench
-bench-build: deps
-	@echo "== Building the benchmarks (Release) in $(BENCH_DIR)/ =="
-	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBAUM_BENCHMARKS=ON
-	cmake --build $(BENCH_DIR) -j $(JOBS)
+bench-build:
+	@$(deps) bench
+	@echo "Bauen: die Benchmarks (Release) in $(BENCH_DIR)/ (Einzelheiten in $(LOG_DIR)/$@.log)."
+	@$(quietly) cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBAUM_BENCHMARKS=ON
+	@$(quietly) cmake --build $(BENCH_DIR) -j $(JOBS)
 
 bench: bench-build
-	@echo "== The run-time layer =="
+	@echo "== Die Laufzeitschicht =="
 	$(BENCH_DIR)/bench/core-bench --benchmark_min_time=0.2
-	@echo "== A click at depth 11 against one setPlainText (offscreen) =="
+	@echo "== Ein Klick bei Tiefe 11 gegen ein setPlainText (offscreen) =="
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/click-bench
-	@echo "== The drawing window's repaint against QPainter::drawLines (offscreen) =="
+	@echo "== Das Neuzeichnen des Zeichnungsfensters gegen QPainter::drawLines (offscreen) =="
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/drawing-bench
-	@echo "== Start-up against a minimal Qt window (Xvfb) =="
+	@echo "== Der Start gegen ein minimales Qt-Fenster (Xvfb) =="
 	xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' \
 	    $(BENCH_DIR)/bench/process-bench startup 21 \
 	    $(BENCH_DIR)/src/app/baumprotokoll $(BENCH_DIR)/bench/minimal-window
-	@echo "== The command-line tool against cat =="
+	@echo "== Das Kommandozeilenwerkzeug gegen cat =="
 	$(BENCH_DIR)/bench/process-bench cli 11 $(BENCH_DIR)/src/cli/baumprotokoll-cli
-	@echo "== The drawing against its floor, and read back against wc -l =="
+	@echo "== Die Zeichnung gegen ihren Boden, und zurückgelesen gegen wc -l =="
 	$(BENCH_DIR)/bench/svg-bench $(BENCH_DIR)/src/cli/baumprotokoll-cli $(BENCH_DIR)/bench/svg-floor
 
 format:
+	@$(deps) style
 	clang-format -i $(SOURCES)
 
 format-check:
-	@echo "== Checking the code style =="
-	clang-format --dry-run --Werror $(SOURCES)
+	@$(deps) style
+	@echo "Prüfen: der Code-Stil (clang-format)"
+	@clang-format --dry-run --Werror $(SOURCES)

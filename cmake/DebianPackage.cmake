@@ -4,7 +4,29 @@
 # build folder) as Debian's own checker, lintian, wants it: a machine-readable copyright
 # file, a changelog made from the version, compressed man pages and stripped programs.
 
-set(BAUM_DEBIAN_MAINTAINER "Baumprotokoll-Entwickler <entwickler@baumprotokoll.invalid>")
+# The package is dated by the last commit, not by the day it is built, so that two builds of
+# one commit are the same; SOURCE_DATE_EPOCH, when set, has the last word.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                    OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE git_status ERROR_QUIET)
+    if(git_status EQUAL 0 AND commit_time)
+        set(ENV{SOURCE_DATE_EPOCH} ${commit_time})
+    endif()
+endif()
+
+# The maintainer of a package built here is whoever builds it, named as Debian's tools
+# name them (DEBFULLNAME, DEBEMAIL); without those, the author of the last commit.
+if(DEFINED ENV{DEBEMAIL} AND DEFINED ENV{DEBFULLNAME})
+    set(BAUM_DEBIAN_MAINTAINER "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+else()
+    execute_process(COMMAND git log -1 --format=%an\ <%ae> WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                    OUTPUT_VARIABLE BAUM_DEBIAN_MAINTAINER OUTPUT_STRIP_TRAILING_WHITESPACE
+                    ERROR_QUIET)
+endif()
+if(NOT BAUM_DEBIAN_MAINTAINER)
+    message(FATAL_ERROR "Name the package's maintainer in DEBFULLNAME and DEBEMAIL")
+endif()
 
 # Compressed as Debian wants it: the best compression, and no name or time stamp in the
 # header, so the same text gives the same file. Done when configuring, so that every build
@@ -15,15 +37,22 @@ function(baum_gzip source output)
                     COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
+# The English pages are the default; man shows the German ones under a German locale.
 set(BAUM_DOC_DIR ${PROJECT_BINARY_DIR}/doc)
-file(MAKE_DIRECTORY ${BAUM_DOC_DIR})
-foreach(page baumprotokoll.1 baumprotokoll-cli.1)
-    baum_gzip(${PROJECT_SOURCE_DIR}/doc/${page} ${BAUM_DOC_DIR}/${page}.gz)
-    install(FILES ${BAUM_DOC_DIR}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(language en de)
+    file(MAKE_DIRECTORY ${BAUM_DOC_DIR}/${language})
+    set(man_dir ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+    if(language STREQUAL en)
+        set(man_dir ${CMAKE_INSTALL_MANDIR}/man1)
+    endif()
+    foreach(page baumprotokoll.1 baumprotokoll-cli.1)
+        baum_gzip(${PROJECT_SOURCE_DIR}/doc/${language}/${page}
+                  ${BAUM_DOC_DIR}/${language}/${page}.gz)
+        install(FILES ${BAUM_DOC_DIR}/${language}/${page}.gz DESTINATION ${man_dir})
+    endforeach()
 endforeach()
 
-# A native package's changelog: one entry for the version, dated when it is configured
-# (SOURCE_DATE_EPOCH fixes the date for a reproducible build).
+# A native package's changelog: one entry for the version, dated by SOURCE_DATE_EPOCH.
 string(TIMESTAMP BAUM_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 file(CONFIGURE OUTPUT ${BAUM_DOC_DIR}/changelog @ONLY CONTENT
 "@PROJECT_NAME@ (@PROJECT_VERSION@) unstable; urgency=medium
@@ -36,22 +65,24 @@ baum_gzip(${BAUM_DOC_DIR}/changelog ${BAUM_DOC_DIR}/changelog.gz)
 install(FILES ${PROJECT_SOURCE_DIR}/data/copyright ${BAUM_DOC_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# Its library dependencies come from the linked libraries; the window's font is no library,
-# so it is named.
+# Its library dependencies come from the linked libraries; the window's font and Qt's German
+# texts are no libraries, so they are named. Wayland's plugin is recommended: the program
+# prefers X11 (XWayland) where both are there, and uses Wayland where only Wayland is.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME baumprotokoll)
 set(CPACK_PACKAGE_VENDOR "baumprotokoll")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Turtle-Grafik-Protokoll eines rekursiven Binärbaums")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turtle-graphics protocol of a recursive binary tree")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Ein kleines Lernprogramm zur Rekursion: Aus einer Tiefe, einer Startlänge\n"
-    "und einem Verkleinerungsfaktor schreibt es das Turtle-Grafik-Protokoll eines\n"
-    "Binärbaums, einen Befehl je Zeile (VW, RW, DL 45, DR 90). Dazu gehört das\n"
-    "Kommandozeilenwerkzeug baumprotokoll-cli, das dasselbe Protokoll schreibt und\n"
-    "als SVG-Bild zeichnet.")
+    "A small German program for learning recursion. From a depth, a start length\n"
+    "and a reduction factor it writes the turtle-graphics protocol of a binary\n"
+    "tree, one command a line: VW (forward), RW (backward), DL 45 (turn left) and\n"
+    "DR 90 (turn right). The command-line tool baumprotokoll-cli writes the same\n"
+    "protocol for scripts and worksheets, and draws it as an SVG picture.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BAUM_DEBIAN_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Stripped programs in the package; cmake --install keeps their symbols. (No -dbgsym package:
 # CPack 3.25 writes its build folder's paths into that package's md5sums.)

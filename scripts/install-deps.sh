@@ -1,50 +1,88 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that building, running and testing baumprotokoll need, and
-# every tool that the tests and CI call: only those that are missing, through sudo when not
-# run as root. On a fresh Debian 12 it is the first thing ./make.sh runs. Its messages are
-# German, like the set-up section of the README that its users read.
+# Installs the Debian packages that one purpose needs, only those that are missing, through
+# sudo when not run as root, and asks nothing. Building and running need little; the tests,
+# the code style, fuzzing, the benchmarks, the package checks and CI each add their own, so
+# that whoever only wants to run the program gets only what that needs. apt's output goes
+# to a log file; the script itself says in German what it installs and why, as the README's
+# set-up section does.
+#   install-deps.sh PURPOSE...   (run, test, style, fuzz, bench, package, ci)
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(
-    make build-essential cmake pkg-config git   # compiler and build system
-    qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 with uic and moc
-    fonts-dejavu-core fonts-dejavu-extra   # DejaVu Sans Condensed, the window's font
-    qt6-translations-l10n          # Qt's own texts (context menus, buttons) in German
-    xvfb xauth x11-utils x11-apps xdotool   # a virtual display for the end-to-end tests
-    openbox                        # a window manager on that display: title bars and icon names
-    libxcb1-dev                    # tests and benchmarks that speak to the X server
-    clang-format                   # the committed code style
-    clang libclang-rt-14-dev       # make fuzz (libFuzzer)
-    libbenchmark-dev               # make bench
-    dpkg-dev file lintian desktop-file-utils appstream man-db   # the Debian package and its checks
-    librsvg2-bin chromium          # the SVG drawings: rendered, and animated in a headless browser
-)
+# What each purpose adds, and why, in the words the script prints.
+declare -A needs why
+needs[make]="make"
+why[make]="die Einrichtung"
+needs[run]="make g++ cmake dpkg-dev pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-extra
+           qt6-translations-l10n"
+why[run]="Bauen und Starten"
+needs[test]="${needs[run]} xvfb xauth x11-utils x11-apps xdotool openbox
+             librsvg2-bin desktop-file-utils appstream man-db"
+why[test]="die Tests"
+needs[style]="clang-format"
+why[style]="die Prüfung des Code-Stils"
+needs[fuzz]="make cmake clang libclang-rt-14-dev qt6-base-dev libgl-dev"
+why[fuzz]="das Fuzzing"
+needs[bench]="${needs[test]} libbenchmark-dev"
+why[bench]="die Benchmarks"
+needs[package]="${needs[run]} file lintian devscripts desktop-file-utils appstream man-db
+                xvfb xauth xdotool"
+why[package]="das Debian-Paket und seine Prüfungen"
+needs[ci]="${needs[bench]} ${needs[style]} ${needs[fuzz]} ${needs[package]} chromium weston xwayland"
+why[ci]="die CI"
+
+log=${BAUM_LOG_DIR:-build-logs}/apt.log
+wanted=()
+purposes=()
+for purpose in "$@"; do
+    if [ -z "${needs[$purpose]+set}" ]; then
+        echo "install-deps: Unbekannter Zweck „$purpose“ (bekannt: ${!needs[*]})." >&2
+        exit 2
+    fi
+    read -r -a packages <<<"$(echo ${needs[$purpose]})"
+    wanted+=("${packages[@]}")
+    purposes+=("${why[$purpose]}")
+done
 
 missing=()
-for package in "${packages[@]}"; do
+for package in $(printf '%s\n' "${wanted[@]}" | sort -u); do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$package")
     fi
 done
-
-if [ ${#missing[@]} -eq 0 ]; then
-    echo "install-deps: Alle nötigen Debian-Pakete sind installiert."
-    exit 0
-fi
+[ ${#missing[@]} -gt 0 ] || exit 0
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
-        echo "install-deps: Diese Debian-Pakete fehlen: ${missing[*]}" >&2
+        echo "install-deps: Für ${purposes[*]} fehlen diese Debian-Pakete: ${missing[*]}" >&2
         echo "install-deps: Zum Installieren sind root-Rechte nötig, und sudo ist nicht installiert." \
             "Bitte führen Sie ./make.sh einmal als root aus." >&2
         exit 1
     fi
     sudo=(sudo)
 fi
-echo "install-deps: ${#missing[@]} fehlende Debian-Pakete werden installiert: ${missing[*]}"
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-echo "install-deps: Fertig."
+
+mkdir -p "$(dirname "$log")"
+list=$(IFS=,; echo "${purposes[*]}" | sed 's/,/, /g')
+# The package lists are fetched once an hour at most, not again for every purpose.
+updated=$(dirname "$log")/apt-lists-updated
+if [ -z "$(find "$updated" -mmin -60 2>/dev/null)" ]; then
+    echo "Einrichtung: Für $list fehlen Debian-Pakete; apt-get liest die Paketlisten (Einzelheiten in $log)."
+    scripts/quietly.sh "$log" "${sudo[@]}" apt-get update
+    touch "$updated"
+fi
+all=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst' || true)
+if [ ${#missing[@]} -eq 1 ] && [ "$all" -le 1 ]; then
+    echo "Einrichtung: Für $list wird ${missing[0]} installiert (1 Debian-Paket; Einzelheiten in $log)."
+elif [ ${#missing[@]} -eq 1 ]; then
+    echo "Einrichtung: Für $list wird ${missing[0]} installiert (mit allem, was es braucht," \
+        "$all Debian-Pakete; Einzelheiten in $log)."
+else
+    echo "Einrichtung: Für $list werden ${missing[*]} installiert (mit allem, was sie brauchen," \
+        "$all Debian-Pakete; Einzelheiten in $log)."
+fi
+scripts/quietly.sh "$log" "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"

@@ -14,18 +14,18 @@ dir=${ARM64_DIR:-build-arm64}
 scripts/install-arm64-deps.sh
 start=$SECONDS
 
-echo "== Cross-building for arm64 in $dir/ =="
+echo "Bauen: für arm64 in $dir/"
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo
 layer_tests=(DecimalTextTest ExtendedTest IntegerTextTest LengthTextTest MessagesTest
              ProtocolWriterTest RoundingBoundaryTest)
 cmake --build "$dir" -j "$jobs" --target baumprotokoll-cli "${layer_tests[@]}"
 
-echo "== The run-time layer's tests under qemu-aarch64 =="
+echo "Tests: die Laufzeitschicht unter qemu-aarch64"
 ctest --test-dir "$dir" --output-on-failure -j "$jobs" \
     -R "^($(IFS='|'; echo "${layer_tests[*]}"))\$"
 
-echo "== The command-line tool's tests against the arm64 tool under qemu-aarch64 =="
+echo "Tests: die Tests des Kommandozeilenwerkzeugs gegen das arm64-Werkzeug unter qemu-aarch64"
 tool=$PWD/$dir/src/cli/baumprotokoll-cli
 emulated=$PWD/$dir/baumprotokoll-cli-qemu
 printf '#!/bin/sh\nexec qemu-aarch64 "%s" "$@"\n' "$tool" > "$emulated"
@@ -37,4 +37,4 @@ cmake --build "$dir/host-tests" -j "$jobs" --target "${tool_tests[@]}"
 ctest --test-dir "$dir/host-tests" --output-on-failure -j "$jobs" \
     -R "^($(IFS='|'; echo "${tool_tests[*]}"))\$"
 
-echo "test-arm64: built and tested in $((SECONDS - start)) s; the arm64 tool: $dir/src/cli/baumprotokoll-cli"
+echo "Fertig: in $((SECONDS - start)) s gebaut und getestet; das arm64-Werkzeug: $dir/src/cli/baumprotokoll-cli"

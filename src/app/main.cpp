@@ -42,6 +42,7 @@ int main(int /*argc*/, char *argv[])
     try {
         const WindowSystem windowSystem(argv[0]);
         application.emplace(argv[0]);
+        windowSystem.requireScreen();
     } catch (const std::bad_alloc &) {
         // Without an application object there is no box to show it in.
         const QByteArray message =
@@ -51,7 +52,7 @@ int main(int /*argc*/, char *argv[])
     }
     return application->run([&application] {
         QApplication::setWindowIcon(programIcon());
-        QGuiApplication::setDesktopFileName(u"de.baumprotokoll.Baumprotokoll"_s);
+        QGuiApplication::setDesktopFileName(u"de.baumprotokoll.baumprotokoll"_s);
         application->createForm(Form1);
         new DrawingWindowOpener(*Form1, *Form1->Memo1, application->decimalSeparator());
     });

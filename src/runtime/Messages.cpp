@@ -34,6 +34,8 @@ QString messageText(Msg id)
         return u"Exception %s in\nModul %s bei %p.\n%s%s"_s;
     case Msg::NoWindowSystem:
         return u"%s: Die grafische Oberfläche ist nicht erreichbar (%s)"_s;
+    case Msg::NoWaylandPlugin:
+        return u"%s: Die grafische Oberfläche ist nicht erreichbar (%s): Für Wayland fehlt das Paket qt6-wayland"_s;
     case Msg::SpinUpName:
         return u"Erhöhen"_s;
     case Msg::SpinDownName:

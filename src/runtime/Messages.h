@@ -22,6 +22,7 @@ enum class Msg
     ApplicationErrorCaption,
     ApplicationErrorText,
     NoWindowSystem,
+    NoWaylandPlugin,
     SpinUpName,
     SpinDownName,
     StopIconName,

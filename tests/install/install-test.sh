@@ -13,11 +13,12 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 
 for file in bin/baumprotokoll bin/baumprotokoll-cli \
-            share/applications/de.baumprotokoll.Baumprotokoll.desktop \
-            share/metainfo/de.baumprotokoll.Baumprotokoll.metainfo.xml \
+            share/applications/de.baumprotokoll.baumprotokoll.desktop \
+            share/metainfo/de.baumprotokoll.baumprotokoll.metainfo.xml \
             share/icons/hicolor/32x32/apps/baumprotokoll.png \
             share/icons/hicolor/scalable/apps/baumprotokoll.svg \
             share/man/man1/baumprotokoll.1.gz share/man/man1/baumprotokoll-cli.1.gz \
+            share/man/de/man1/baumprotokoll.1.gz share/man/de/man1/baumprotokoll-cli.1.gz \
             share/doc/baumprotokoll/copyright share/doc/baumprotokoll/changelog.gz; do
     [ -e "$root/usr/$file" ] || fail "missing /usr/$file"
 done
@@ -27,14 +28,19 @@ done
 unexpected=$(cd "$root/usr" && find . -type f | grep -v -E '^\./(bin|share/(applications|metainfo|icons|man|doc/baumprotokoll))/' || true)
 [ -z "$unexpected" ] || fail "files that do not belong in the package: $unexpected"
 
-desktop-file-validate "$root/usr/share/applications/de.baumprotokoll.Baumprotokoll.desktop" ||
+desktop-file-validate "$root/usr/share/applications/de.baumprotokoll.baumprotokoll.desktop" ||
     fail "desktop entry"
-appstreamcli validate --no-net --no-color \
-    "$root/usr/share/metainfo/de.baumprotokoll.Baumprotokoll.metainfo.xml" >/dev/null ||
+appstreamcli validate --pedantic --no-net --no-color \
+    "$root/usr/share/metainfo/de.baumprotokoll.baumprotokoll.metainfo.xml" | grep -q "successful\.$" ||
     fail "AppStream metainfo"
-for page in "$root"/usr/share/man/man1/*.1.gz; do
+# Option names are never hyphenated at a line's end: man would show "--dec-" and "imal".
+for page in "$root"/usr/share/man/man1/*.1.gz "$root"/usr/share/man/de/man1/*.1.gz; do
+    shown=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1) ||
+        fail "man page $page"
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || fail "man page $(basename "$page"): $warnings"
+    [ -z "$warnings" ] || fail "man page ${page#"$root"}: $warnings"
+    hyphenated=$(grep -E '[[:alpha:]]‐$' <<<"$shown" || true)
+    [ -z "$hyphenated" ] || fail "man page ${page#"$root"} hyphenates: $hyphenated"
 done
 worked=$("$root/usr/bin/baumprotokoll-cli" --decimal-separator . 3 30 0.5 | wc -l)
 [ "$worked" -eq 23 ] || fail "the installed tool wrote $worked lines, not 23"
