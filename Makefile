@@ -15,8 +15,8 @@ quietly       = scripts/quietly.sh $(LOG_DIR)/$@.log
 deps          = scripts/install-deps.sh
 
 .DEFAULT_GOAL := build
-.PHONY: build run test test-sanitize test-arm64 fuzz bench bench-build install package \
-        package-test format format-check
+.PHONY: build build-tests run test screenshots test-sanitize test-arm64 fuzz bench \
+        bench-build install package package-test format format-check
 
 # The programs without the tests; a build folder that `make test` configured keeps them.
 build:
@@ -31,13 +31,23 @@ run: build
 	@echo "Start: $(BUILD_DIR)/src/app/baumprotokoll"
 	@$(BUILD_DIR)/src/app/baumprotokoll
 
-test:
+build-tests:
 	@$(deps) test
 	@echo "Bauen: die Programme und ihre Tests in $(BUILD_DIR)/ (Einzelheiten in $(LOG_DIR)/$@.log)."
 	@$(quietly) cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 	@$(quietly) cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build-tests
 	@echo "Tests: alle Tests in $(BUILD_DIR)/"
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The README's pictures of both windows, taken by the drawing window's test on a virtual
+# display.
+screenshots: build-tests
+	@echo "Bilder: die beiden Fenster nach doc/images/"
+	@mkdir -p doc/images
+	@tests/app/xvfb-drawing-test.sh $(BUILD_DIR)/src/app/baumprotokoll \
+	    $(BUILD_DIR)/tests/app/close-window $(BUILD_DIR)/tests/app/window-shot doc/images
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, stopping at
 # the first report.
