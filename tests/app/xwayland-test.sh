@@ -34,7 +34,7 @@ weston --backend=headless-backend.so --xwayland --socket="$socket" --idle-time=0
 compositor=$!
 display=
 for _ in $(seq 300); do
-    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" 2>/dev/null)
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" 2>/dev/null || true)
     [ -n "$display" ] && break
     kill -0 "$compositor" 2>/dev/null || fail "weston ended: $(cat "$runtime/weston.log")"
     sleep 0.1
