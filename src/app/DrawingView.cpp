@@ -13,8 +13,6 @@
 
 namespace {
 
-// Room around the drawing, in pixels.
-constexpr double kMargin = 12;
 // The widths of the pens, in pixels of the view: the tree's lines as in the SVG picture,
 // the mark of the caret's call beneath them, the caret's own line above them.
 constexpr double kLineWidth = 1.5;
@@ -24,6 +22,8 @@ constexpr double kCaretWidth = 3.5;
 constexpr double kHitDistance = 5;
 // The turtle's size, tip to tail.
 constexpr double kTurtleLength = 16;
+// Room around the drawing, in pixels, for the turtle too.
+constexpr double kMargin = kTurtleLength + 4;
 
 // A colour that stands out in light and in dark palettes alike.
 const QColor kCaretColour(230, 60, 20);

@@ -28,29 +28,51 @@ namespace {
 // How a pixel of the drawing looks.
 enum class Ink
 {
-    Full,   // dark, as the lines up to the caret's
-    Faint,  // light grey, as the later lines
+    Full,   // as the text, as the lines up to the caret's
+    Faint,  // between the text and the background, as the later lines
     Caret,  // the caret line's colour
     Nothing // the background
 };
 
-Ink inkAt(const QImage &image, QPointF place)
+// How much of the way from the background's lightness to the text's `colour` goes.
+double contrastOf(const QColor &colour, const QPalette &palette)
 {
-    // The darkest pixel around the place: a line of 1.5 pixels may lie between two.
-    QColor darkest = Qt::white;
+    const int base = palette.color(QPalette::Base).lightness();
+    const int text = palette.color(QPalette::Text).lightness();
+    return static_cast<double>(colour.lightness() - base) / (text - base);
+}
+
+Ink inkAt(const QImage &image, QPointF place, const QPalette &palette)
+{
+    // The pixel around the place that stands out most: a line of 1.5 pixels may lie between
+    // two.
+    QColor strongest = palette.color(QPalette::Base);
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
             const QColor colour = image.pixelColor(place.toPoint() + QPoint(dx, dy));
-            if (colour.lightness() < darkest.lightness()) {
-                darkest = colour;
+            if (contrastOf(colour, palette) > contrastOf(strongest, palette) ||
+                (colour.red() > 180 && colour.green() < 130 && colour.blue() < 100)) {
+                strongest = colour;
             }
         }
     }
-    if (darkest.red() > 180 && darkest.green() < 130 && darkest.blue() < 100) {
+    if (strongest.red() > 180 && strongest.green() < 130 && strongest.blue() < 100) {
         return Ink::Caret;
     }
-    const int grey = qGray(darkest.rgb());
-    return grey < 100 ? Ink::Full : grey < 240 ? Ink::Faint : Ink::Nothing;
+    const double contrast = contrastOf(strongest, palette);
+    return contrast > 0.6 ? Ink::Full : contrast > 0.1 ? Ink::Faint : Ink::Nothing;
+}
+
+// A dark palette, as dark desktop themes give.
+QPalette darkPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(45, 45, 45));
+    palette.setColor(QPalette::Base, QColor(30, 30, 30));
+    palette.setColor(QPalette::Text, QColor(235, 235, 235));
+    palette.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    palette.setColor(QPalette::Highlight, QColor(40, 90, 160));
+    return palette;
 }
 
 // Answers the next file dialog with `path`.
@@ -90,6 +112,7 @@ private slots:
 
     void opensFromTheMainWindow_data();
     void opensFromTheMainWindow();
+    void drawsUpToTheCaretsLine_data();
     void drawsUpToTheCaretsLine();
     void tellsWhereTheCaretIs_data();
     void tellsWhereTheCaretIs();
@@ -213,9 +236,21 @@ void DrawingWindowTest::opensFromTheMainWindow()
     }
 }
 
+void DrawingWindowTest::drawsUpToTheCaretsLine_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
 void DrawingWindowTest::drawsUpToTheCaretsLine()
 {
+    QFETCH(bool, dark);
     drawWorkedExample();
+    if (dark) {
+        opener_->window()->setPalette(darkPalette());
+    }
+    const QPalette palette = view().palette();
     const ProtocolModel &model = opener_->window()->model();
     const auto middle = [this, &model](int line) {
         for (const ProtocolModel::Segment &segment : model.segments()) {
@@ -228,17 +263,17 @@ void DrawingWindowTest::drawsUpToTheCaretsLine()
     // Line 4 is the leftmost twig; line 7 the twig beside it, line 12 the right branch.
     caretToLine(4);
     QImage picture = view().grab().toImage();
-    QCOMPARE(inkAt(picture, middle(0)), Ink::Full);
-    QCOMPARE(inkAt(picture, middle(2)), Ink::Full);
-    QCOMPARE(inkAt(picture, middle(4)), Ink::Caret);
-    QCOMPARE(inkAt(picture, middle(7)), Ink::Faint);
-    QCOMPARE(inkAt(picture, middle(12)), Ink::Faint);
-    QCOMPARE(inkAt(picture, view().rect().topLeft() + QPointF(2, 2)), Ink::Nothing);
+    QCOMPARE(inkAt(picture, middle(0), palette), Ink::Full);
+    QCOMPARE(inkAt(picture, middle(2), palette), Ink::Full);
+    QCOMPARE(inkAt(picture, middle(4), palette), Ink::Caret);
+    QCOMPARE(inkAt(picture, middle(7), palette), Ink::Faint);
+    QCOMPARE(inkAt(picture, middle(12), palette), Ink::Faint);
+    QCOMPARE(inkAt(picture, view().rect().topLeft() + QPointF(2, 2), palette), Ink::Nothing);
 
     QTest::keyClick(form_->Memo1, Qt::Key_End, Qt::ControlModifier);
     picture = view().grab().toImage();
     for (const int line : {0, 2, 4, 7, 12}) {
-        QCOMPARE(inkAt(picture, middle(line)), Ink::Full);
+        QCOMPARE(inkAt(picture, middle(line), palette), Ink::Full);
     }
 }
 
