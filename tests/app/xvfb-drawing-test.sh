@@ -19,11 +19,7 @@ if [ "${5:-}" != "--on-display" ]; then
         "$0" "$program" "$close_window" "$window_shot" "$screenshots" --on-display
 fi
 
-fail() {
-    echo "FAIL: $*"
-    echo "0 passed, 1 failed"
-    exit 1
-}
+. "$(dirname "$0")/session.sh"
 
 "$program" &
 pid=$!
@@ -87,14 +83,6 @@ if [ -n "$screenshots" ]; then
 fi
 
 # Closing the main window ends the program, with the drawing window open.
-"$close_window" "$form"
-for _ in $(seq 600); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after its main window was closed"
-status=0
-wait "$pid" || status=$?
+close_and_expect_exit "$close_window" "$form" "$pid"
 trap - EXIT
-[ "$status" -eq 0 ] || fail "exit code $status after closing the main window"
 echo "1 passed, 0 failed"

@@ -20,11 +20,7 @@ if [ "${4:-}" != "--on-display" ]; then
         "$0" "$program" "$close_window" "$text_width" --on-display
 fi
 
-fail() {
-    echo "FAIL: $*"
-    echo "0 passed, 1 failed"
-    exit 1
-}
+. "$(dirname "$0")/session.sh"
 
 "$program" &
 pid=$!
@@ -86,16 +82,8 @@ done
 error_boxes >/dev/null && fail "the error box stayed after Return"
 
 # Close it as a window manager does, and give it a minute to end.
-"$close_window" "$window"
-for _ in $(seq 600); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after its window was closed"
-status=0
-wait "$pid" || status=$?
+close_and_expect_exit "$close_window" "$window" "$pid"
 trap - EXIT
-[ "$status" -eq 0 ] || fail "exit code $status after closing the window"
 
 # --- Under openbox ---
 command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps.sh installs it)"

@@ -18,11 +18,7 @@ if ! command -v weston >/dev/null || ! command -v Xwayland >/dev/null; then
     exit 77
 fi
 
-fail() {
-    echo "FAIL: $*"
-    echo "0 passed, 1 failed"
-    exit 1
-}
+. "$(dirname "$0")/session.sh"
 
 runtime=$(mktemp -d)
 pid=
@@ -51,13 +47,6 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 xprop -id "$window" WM_CLASS | grep -qF "\"$wm_class\"" ||
     fail "window class $(xprop -id "$window" WM_CLASS) is not $wm_class"
 
-"$close_window" "$window"
-for _ in $(seq 600); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
+close_and_expect_exit "$close_window" "$window" "$pid"
 pid=
-[ "$status" -eq 0 ] || fail "exit code $status after closing the window"
 echo "1 passed, 0 failed"
