@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DrawingView.h"
 
+#include "widgets/TApplication.h"
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -134,7 +136,7 @@ void DrawingView::layOut()
 
 void DrawingView::resizeEvent(QResizeEvent * /*event*/)
 {
-    layOut();
+    Application->dispatch([this] { layOut(); });
 }
 
 void DrawingView::paintEvent(QPaintEvent * /*event*/)

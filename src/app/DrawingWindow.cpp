@@ -77,11 +77,15 @@ DrawingWindow::DrawingWindow(TMemo &memo, char32_t separator, ProtocolPlayer::Cl
     reading_.setInterval(0);
     connect(&reading_, &QTimer::timeout, this,
             [this] { Application->dispatch([this] { readText(); }); });
-    connect(&memo_, &QPlainTextEdit::textChanged, this, &DrawingWindow::textChanged);
-    connect(&memo_, &QPlainTextEdit::cursorPositionChanged, this, &DrawingWindow::caretMoved);
+    connect(&memo_, &QPlainTextEdit::textChanged, this,
+            [this] { Application->dispatch([this] { textChanged(); }); });
+    connect(&memo_, &QPlainTextEdit::cursorPositionChanged, this,
+            [this] { Application->dispatch([this] { caretMoved(); }); });
     connect(view_, &DrawingView::lineClicked, this, [this](int line) {
-        player_.stop();
-        moveCaretTo(line);
+        Application->dispatch([this, line] {
+            player_.stop();
+            moveCaretTo(line);
+        });
     });
     connect(&player_, &ProtocolPlayer::lineReached, this, &DrawingWindow::moveCaretTo);
     connect(&player_, &ProtocolPlayer::playingChanged, this, [this](bool playing) {
@@ -178,14 +182,14 @@ void DrawingWindow::textChanged()
 void DrawingWindow::showEvent(QShowEvent *event)
 {
     if (modelStale_) {
-        readText();
+        Application->dispatch([this] { readText(); });
     }
     QWidget::showEvent(event);
 }
 
 void DrawingWindow::hideEvent(QHideEvent *event)
 {
-    player_.stop();
+    Application->dispatch([this] { player_.stop(); });
     QWidget::hideEvent(event);
 }
 
