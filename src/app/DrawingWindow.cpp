@@ -101,16 +101,23 @@ ProtocolPlayer::Clock DrawingWindow::steadyClock()
     return [clock] { return clock->elapsed(); };
 }
 
-QPushButton *DrawingWindow::addButton(QLayout *row, Msg caption, Msg tip,
-                                      void (DrawingWindow::*action)())
+QPushButton *DrawingWindow::addButton(QLayout *row, Msg caption, void (DrawingWindow::*action)())
 {
     auto *button = new QPushButton(app::messageText(caption));
-    button->setToolTip(app::messageText(tip));
-    button->setAccessibleName(button->text());
-    button->setAccessibleDescription(button->toolTip());
+    // Said without the dots that announce a dialog.
+    button->setAccessibleName(button->text().remove(u'…'));
     connect(button, &QPushButton::clicked, this,
             [this, action] { Application->dispatch([this, action] { (this->*action)(); }); });
     row->addWidget(button);
+    return button;
+}
+
+QPushButton *DrawingWindow::addStepButton(QLayout *row, Msg caption, Msg tip,
+                                          void (DrawingWindow::*action)())
+{
+    QPushButton *button = addButton(row, caption, action);
+    button->setToolTip(app::messageText(tip));
+    button->setAccessibleDescription(button->toolTip());
     return button;
 }
 
@@ -121,11 +128,11 @@ void DrawingWindow::buildControls()
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto *steps = new QHBoxLayout;
-    addButton(steps, Msg::First, Msg::FirstTip, &DrawingWindow::toFirst);
-    addButton(steps, Msg::Previous, Msg::PreviousTip, &DrawingWindow::toPrevious);
-    playButton_ = addButton(steps, Msg::Play, Msg::PlayTip, &DrawingWindow::togglePlaying);
-    addButton(steps, Msg::Next, Msg::NextTip, &DrawingWindow::toNext);
-    addButton(steps, Msg::Last, Msg::LastTip, &DrawingWindow::toLast);
+    addStepButton(steps, Msg::First, Msg::FirstTip, &DrawingWindow::toFirst);
+    addStepButton(steps, Msg::Previous, Msg::PreviousTip, &DrawingWindow::toPrevious);
+    playButton_ = addStepButton(steps, Msg::Play, Msg::PlayTip, &DrawingWindow::togglePlaying);
+    addStepButton(steps, Msg::Next, Msg::NextTip, &DrawingWindow::toNext);
+    addStepButton(steps, Msg::Last, Msg::LastTip, &DrawingWindow::toLast);
 
     auto *files = new QHBoxLayout;
     auto *speedLabel = new QLabel(app::messageText(Msg::Speed));
@@ -139,15 +146,8 @@ void DrawingWindow::buildControls()
     files->addWidget(speedLabel);
     files->addWidget(speed_);
     files->addStretch();
-    for (const auto &[caption, action] :
-         {std::pair{Msg::SavePicture, &DrawingWindow::savePicture},
-          std::pair{Msg::SaveProtocol, &DrawingWindow::saveProtocol}}) {
-        auto *button = new QPushButton(app::messageText(caption));
-        button->setAccessibleName(button->text().remove(u'…'));
-        connect(button, &QPushButton::clicked, this,
-                [this, action] { Application->dispatch([this, action] { (this->*action)(); }); });
-        files->addWidget(button);
-    }
+    addButton(files, Msg::SavePicture, &DrawingWindow::savePicture);
+    addButton(files, Msg::SaveProtocol, &DrawingWindow::saveProtocol);
 
     auto *column = new QVBoxLayout(this);
     column->addWidget(view_, 1);
@@ -311,27 +311,33 @@ void DrawingWindow::savePicture()
     const QString path =
         ProtocolFiles::askForName(this, app::messageText(Msg::SavePicture).remove(u'…'),
                                   app::messageText(Msg::PictureFilters), u"svg"_s);
-    if (path.isEmpty()) {
-        return;
+    if (!path.isEmpty()) {
+        ProtocolFiles::write(path, path.endsWith(u".png"_s, Qt::CaseInsensitive) ? pngPicture()
+                                                                                 : svgPicture());
     }
-    if (path.endsWith(u".png"_s, Qt::CaseInsensitive)) {
-        const DrawingBounds &bounds = model_.bounds();
-        const long double width = bounds.high().x - bounds.low().x;
-        const long double height = bounds.high().y - bounds.low().y;
-        const int pictureHeight =
-            std::clamp(static_cast<int>(kPictureWidth * (width > 0 ? height / width : 1)),
-                       kPictureWidth / 4, kPictureWidth * 2);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter(&buffer, "png").write(view_->picture({kPictureWidth, pictureHeight}));
-        ProtocolFiles::write(path, bytes);
-        return;
-    }
-    // The same picture as the command-line tool's of the same protocol.
+}
+
+// The same picture as the command-line tool's of the same protocol.
+QByteArray DrawingWindow::svgPicture() const
+{
     BytesSink picture;
     TurtleDrawing(picture).drawText(ProtocolFiles::protocolText(memo_.toPlainText()), separator_);
-    ProtocolFiles::write(path, picture.bytes());
+    return picture.bytes();
+}
+
+// As wide as the SVG picture is shown, and as high as the drawing needs, within limits.
+QByteArray DrawingWindow::pngPicture() const
+{
+    const DrawingBounds &bounds = model_.bounds();
+    const long double width = bounds.high().x - bounds.low().x;
+    const long double height = bounds.high().y - bounds.low().y;
+    const long double aspect = std::clamp(width > 0 ? height / width : 1.0L, 0.25L, 2.0L);
+    const QSize size(kPictureWidth, static_cast<int>(kPictureWidth * aspect));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(view_->picture(size));
+    return bytes;
 }
 
 void DrawingWindow::saveProtocol()

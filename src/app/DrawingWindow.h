@@ -29,7 +29,6 @@ public:
 
     // Shows the window beside `mainWindow`, or raises it when it is shown already.
     void showBeside(const QWidget &mainWindow);
-    void savePicture();
 
     const ProtocolModel &model() const { return model_; }
     QString status() const;
@@ -42,8 +41,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QPushButton *addButton(QLayout *row, app::Msg caption, app::Msg tip,
-                           void (DrawingWindow::*action)());
+    QPushButton *addButton(QLayout *row, app::Msg caption, void (DrawingWindow::*action)());
+    QPushButton *addStepButton(QLayout *row, app::Msg caption, app::Msg tip,
+                               void (DrawingWindow::*action)());
     void buildControls();
     void textChanged();
     void readText();
@@ -56,6 +56,9 @@ private:
     void togglePlaying();
     void toNext();
     void toLast();
+    void savePicture();
+    QByteArray svgPicture() const;
+    QByteArray pngPicture() const;
     void saveProtocol();
 
     TMemo &memo_;
