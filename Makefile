@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up, build, run and test of baumprotokoll. Every target first installs the Debian
 # packages that it needs (scripts/install-deps.sh); CMake's and the compiler's output goes to
-# a log in LOG_DIR, and the targets say in a few German lines what they do.
+# a log in LOG_DIR, and the targets say in a few German lines what they do. The build
+# configurations are CMakePresets.json's, which IDEs read as well.
 SHELL        := /bin/bash
 BUILD_DIR    ?= build
 SANITIZE_DIR ?= build-sanitize
@@ -34,7 +35,7 @@ run: build
 build-tests:
 	@$(deps) test
 	@echo "Bauen: die Programme und ihre Tests in $(BUILD_DIR)/ (Einzelheiten in $(LOG_DIR)/$@.log)."
-	@$(quietly) cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+	@$(quietly) cmake --preset tests -B $(BUILD_DIR)
 	@$(quietly) cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build-tests
@@ -54,7 +55,7 @@ screenshots: build-tests
 test-sanitize:
 	@$(deps) test
 	@echo "Bauen: die Tests mit AddressSanitizer und UndefinedBehaviorSanitizer in $(SANITIZE_DIR)/ (Einzelheiten in $(LOG_DIR)/$@.log)."
-	@$(quietly) cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAUM_SANITIZE=ON
+	@$(quietly) cmake --preset sanitizers -B $(SANITIZE_DIR)
 	@$(quietly) cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@echo "Tests: alle Tests unter den Sanitizern in $(SANITIZE_DIR)/"
 	@ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 \
@@ -79,7 +80,7 @@ FUZZERS       = DecimalText Extended IntegerText LengthText
 fuzz:
 	@$(deps) fuzz
 	@echo "Bauen: die Fuzz-Ziele mit clang++ in $(FUZZ_DIR)/ (Einzelheiten in $(LOG_DIR)/$@.log)."
-	@CXX=clang++ $(quietly) cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBAUM_FUZZ=ON
+	@$(quietly) cmake --preset fuzz -B $(FUZZ_DIR)
 	@$(quietly) cmake --build $(FUZZ_DIR) -j $(JOBS)
 	@echo "Fuzzing: jede Umwandlung $(FUZZ_SECONDS) s lang"
 	@for name in $(FUZZERS); do mkdir -p $(FUZZ_DIR)/corpus/$$name; done
@@ -110,8 +111,7 @@ PACKAGE_FILE  = baumprotokoll_*_$(ARCH).deb
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct)
 define build-package
 	@echo "Bauen: das Debian-Paket in $(1)/ (Einzelheiten in $(LOG_DIR)/$@.log)."
-	@SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) $(quietly) \
-	    cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	@SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) $(quietly) cmake --preset package -B $(1)
 	@$(quietly) cmake --build $(1) -j $(JOBS) --target baumprotokoll baumprotokoll-cli
 	@SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) $(quietly) \
 	    cpack -G DEB --config $(1)/CPackConfig.cmake -B $(1)
@@ -133,7 +133,7 @@ BENCH_DIR ?= build-bench
 bench-build:
 	@$(deps) bench
 	@echo "Bauen: die Benchmarks (Release) in $(BENCH_DIR)/ (Einzelheiten in $(LOG_DIR)/$@.log)."
-	@$(quietly) cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBAUM_BENCHMARKS=ON
+	@$(quietly) cmake --preset bench -B $(BENCH_DIR)
 	@$(quietly) cmake --build $(BENCH_DIR) -j $(JOBS)
 
 bench: bench-build

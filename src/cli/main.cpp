@@ -51,7 +51,7 @@ QStringList readArguments(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
         const QByteArrayView bytes(argv[i]);
-        if (!runtime::isValidUtf8(bytes)) {
+        if (!bytes.isValidUtf8()) {
             throw EUsageError(Msg::BadArgumentEncoding, {runtime::VisibleText(bytes)});
         }
         arguments.append(QString::fromUtf8(bytes));

@@ -73,6 +73,10 @@ int openNamelessFile()
 
 } // namespace
 
+// The file is made with O_TMPFILE, or removed as soon as it is made. Coordinates are kept as
+// the picture writes them, in double precision. A move keeps only where it ends: it begins
+// where the one before ended, unless moves were left out between them, and then the place it
+// begins at is kept first.
 SegmentFile::SegmentFile(bool keepsWalksBack)
     : keepsWalksBack_(keepsWalksBack), descriptor_(openNamelessFile())
 {

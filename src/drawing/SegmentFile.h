@@ -8,11 +8,8 @@
 #include <vector>
 
 // The moves of a protocol read once, kept on disk until the picture, which needs its bounds
-// first, can take them: a file without a name (O_TMPFILE, or one removed as soon as it is
-// made), so it disappears on every path, even a crash. Coordinates are kept as the picture
-// writes them, in double precision. A move keeps only where it ends: it begins where the
-// one before ended, unless moves were left out between them, and then the place it begins
-// at is kept first. The file grows with the input: 17 or 34 bytes a kept move.
+// first, can take them, in a file without a name that disappears on every path, even a
+// crash. It grows with the input: 17 or 34 bytes a kept move.
 class SegmentFile : public MoveSink
 {
 public:

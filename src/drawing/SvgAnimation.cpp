@@ -49,6 +49,11 @@ void SvgAnimation::moved(const Point &from, const Point &to, bool /*walksBack*/)
                           static_cast<double>(to.y) - static_cast<double>(from.y));
 }
 
+// One continuous path of every move, revealed by a dash that grows (a dash offset draws in
+// path order only along one path, measured in the picture's own units), and a small turtle
+// that moves along the same path and leaves at the end. The stroke is sized in the picture's
+// units for the 800 pixels it is shown at: a stroke that keeps its pixel width breaks the
+// dashes in some browsers.
 void SvgAnimation::finish()
 {
     const long double dash = length_ * kDashExcess;

@@ -9,13 +9,9 @@
 
 class ByteSink;
 
-// The turtle's way drawn as it walks it, for a browser: one continuous path of every move in
-// protocol order, walks back included, revealed at an even pace by a dash that grows over
-// the given seconds (a dash offset draws in path order only along one path, measured in the
-// picture's own units), and a small turtle that moves along the same path and leaves at
-// the end, so that the last frame is the still picture. The stroke is sized in the
-// picture's units for the 800 pixels it is shown at: a stroke that keeps its pixel width
-// breaks the dashes in some browsers.
+// The turtle's way drawn as it walks it, for a browser: every move in protocol order, walks
+// back included, revealed at an even pace over the given seconds; the last frame is the
+// still picture.
 class SvgAnimation : public MoveSink
 {
 public:

@@ -25,7 +25,7 @@ bool isContinuationByte(char byte)
 std::optional<TurtleCommand> TurtleCommand::read(std::string_view line, char32_t separator)
 {
     const QByteArrayView bytes(line.data(), static_cast<qsizetype>(line.size()));
-    if (!runtime::isValidUtf8(bytes)) {
+    if (!bytes.isValidUtf8()) {
         return std::nullopt;
     }
     const QString text = QString::fromUtf8(bytes);

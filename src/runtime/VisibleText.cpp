@@ -191,16 +191,4 @@ QString visibleText(QByteArrayView utf8)
     return VisibleText(utf8).toString();
 }
 
-bool isValidUtf8(QByteArrayView bytes)
-{
-    for (qsizetype i = 0; i < bytes.size();) {
-        const std::optional<Decoded> decoded = decodeAt(bytes, i);
-        if (!decoded) {
-            return false;
-        }
-        i += decoded->length;
-    }
-    return true;
-}
-
 } // namespace runtime

@@ -59,8 +59,4 @@ void setQuotedBackslashesDoubled(bool doubled);
 QString visibleText(QStringView text);
 QString visibleText(QByteArrayView utf8);
 
-// True when `bytes` are valid UTF-8 throughout: no stray or missing continuation byte, no
-// overlong form, no surrogate, nothing above U+10FFFF.
-bool isValidUtf8(QByteArrayView bytes);
-
 } // namespace runtime

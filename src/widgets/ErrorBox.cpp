@@ -86,6 +86,10 @@ private:
 
 } // namespace
 
+// The message wraps within a width that suits a message box (two fifths of the screen, never
+// more than the screen has), inside a word where it must, and the box grows in height
+// instead; it is never narrower than its caption needs, unless that takes more than half the
+// screen.
 ErrorBox::ErrorBox(const QString &caption, const QString &text, QWidget *parent)
     : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent),
       message_(new WrappedText(text, this))
@@ -119,10 +123,11 @@ void ErrorBox::showMessageWrapped()
     label->hide();
 }
 
-// Window managers draw the caption in the title font that the platform reports, or else mostly
-// in a bold face of the usual size: the box is wide enough for either. (Where the platform
-// reports no title font, Qt gives its default font, as for the smallest readable font, which
-// platforms that report a title font report too.)
+// The width the caption needs in a window manager's title bar, with room for the title bar's
+// icon and buttons. Window managers draw the caption in the title font that the platform reports,
+// or else mostly in a bold face of the usual size: the box is wide enough for either. (Where the
+// platform reports no title font, Qt gives its default font, as for the smallest readable font,
+// which platforms that report a title font report too.)
 int ErrorBox::captionWidth() const
 {
     QFont bold = QApplication::font();
@@ -199,6 +204,8 @@ void ErrorBox::showEvent(QShowEvent *event)
     }
 }
 
+// Caption, text and button between lines of dashes: the block form that users know from other
+// desktop programs' message boxes.
 QString ErrorBox::clipboardText() const
 {
     const QString dashes = QString(27, u'-');

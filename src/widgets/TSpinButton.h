@@ -21,16 +21,10 @@ public:
     static constexpr int kFirstRepeatDelay = 400;
     static constexpr int kRepeatInterval = 100;
 
-    // Starts a timer of this object for `milliseconds` and returns its id, 0 when the system
-    // has no timer free. Tests replace it to see what happens then.
-    using TimerStart = std::function<int(int milliseconds)>;
-
     explicit TSpinButton(QWidget &field);
 
     std::function<void()> OnUpClick;
     std::function<void()> OnDownClick;
-
-    void setTimerStart(TimerStart start) { timerStart_ = std::move(start); }
 
     enum class Half
     {
@@ -52,6 +46,11 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    // Starts a timer of this object for `milliseconds` and returns its id, 0 when the system
+    // has no timer free. The tests' TSpinButtonTimers replaces it to see what happens then.
+    using TimerStart = std::function<int(int milliseconds)>;
+    friend struct TSpinButtonTimers;
+
     Half halfAt(QPoint position) const;
     void press(Half half);
     void release();

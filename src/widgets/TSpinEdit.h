@@ -36,8 +36,6 @@ public:
     std::int32_t Increment() const { return increment_; }
     void setIncrement(std::int32_t increment) { increment_ = increment; }
 
-    TSpinButton &Button() const { return *button_; }
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;

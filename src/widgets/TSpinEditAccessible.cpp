@@ -13,12 +13,21 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+TSpinButton &buttonOf(const TSpinEdit &spinEdit)
+{
+    return *spinEdit.findChild<TSpinButton *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
 TSpinEditAccessible::TSpinEditAccessible(TSpinEdit *spinEdit)
     : QAccessibleWidget(spinEdit, QAccessible::SpinBox),
       buttons_{QAccessible::registerAccessibleInterface(
-                   new SpinStepAccessible(spinEdit->Button(), TSpinButton::Half::Up)),
+                   new SpinStepAccessible(buttonOf(*spinEdit), TSpinButton::Half::Up)),
                QAccessible::registerAccessibleInterface(
-                   new SpinStepAccessible(spinEdit->Button(), TSpinButton::Half::Down))}
+                   new SpinStepAccessible(buttonOf(*spinEdit), TSpinButton::Half::Down))}
 {}
 
 TSpinEditAccessible::~TSpinEditAccessible()

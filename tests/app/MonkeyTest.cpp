@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/SpinButtons.h"
 #include "common/WidgetTest.h"
 
 #include "U_io.h"
@@ -439,7 +440,7 @@ private:
 
     void pressSpinButton()
     {
-        TSpinButton &button = form_.SpinEdit1->Button();
+        TSpinButton &button = spinButtonOf(*form_.SpinEdit1);
         const QPoint upper(7, 3);
         const QPoint lower(7, button.height() - 4);
         const bool up = random_.bounded(2) == 0;

@@ -5,6 +5,7 @@
 #include "runtime/ProtocolWriter.h"
 
 #include "common/SvgSegments.h"
+#include "common/ToolRun.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -22,52 +23,26 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QProcess::ExitStatus exitStatus = QProcess::NormalExit;
-    QString out;
-    QString err;
-};
-
 // Starts the tool with `arguments` in the locale `locale` and waits for it to end.
-Run runTool(const QStringList &arguments, const QString &locale = u"C"_s,
-            const QString &outputFile = QString(), const QByteArray &input = QByteArray())
+ToolRun runTool(const QStringList &arguments, const QString &locale = u"C"_s,
+                const QString &outputFile = QString(), const QByteArray &input = QByteArray())
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"LC_ALL"_s, locale);
-    process.setProcessEnvironment(environment);
-    if (!outputFile.isEmpty()) {
-        process.setStandardOutputFile(outputFile);
-    }
-    process.start(u"" BAUM_CLI ""_s, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(-1);
-    return {process.exitCode(), process.exitStatus(),
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    ToolCall call;
+    call.locale = locale;
+    call.outputFile = outputFile;
+    call.input = input;
+    call.arguments = arguments;
+    return runToolScript(u"exec \"$0\" \"$@\""_s, call);
 }
 
 // Runs the tool through /bin/sh with the limits `limits` ("ulimit -s 100", ...) and the
 // arguments `arguments`, which the shell expands: "$(printf '\\351')" is a byte that is
 // no UTF-8.
-Run runLimited(const QString &limits, const QString &arguments, const QString &outputFile = {})
+ToolRun runLimited(const QString &limits, const QString &arguments, const QString &outputFile = {})
 {
-    QProcess shell;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"LC_ALL"_s, u"C"_s);
-    shell.setProcessEnvironment(environment);
-    if (!outputFile.isEmpty()) {
-        shell.setStandardOutputFile(outputFile);
-    }
-    shell.start(u"/bin/sh"_s,
-                {u"-c"_s, limits + u"; exec \"$0\" "_s + arguments, u"" BAUM_CLI ""_s});
-    shell.closeWriteChannel();
-    shell.waitForFinished(-1);
-    return {shell.exitCode(), shell.exitStatus(), QString::fromUtf8(shell.readAllStandardOutput()),
-            QString::fromUtf8(shell.readAllStandardError())};
+    ToolCall call;
+    call.outputFile = outputFile;
+    return runToolScript(limits + u"; exec \"$0\" "_s + arguments, call);
 }
 
 // The lines the tool writes for `depth`, `length` and `factor` (separator: point).
@@ -180,9 +155,9 @@ void CliTest::writesProtocols()
     QFETCH(QString, err);
     QFETCH(int, exitCode);
 
-    const Run run = runTool(arguments, locale);
+    const ToolRun run = runTool(arguments, locale);
     QCOMPARE(run.err, err);
-    QCOMPARE(run.out, out);
+    QCOMPARE(run.outText(), out);
     QCOMPARE(run.exitCode, exitCode);
 }
 
@@ -254,20 +229,20 @@ void CliTest::refusesWrongCalls()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
 
-    const Run run = runTool(arguments);
+    const ToolRun run = runTool(arguments);
     QCOMPARE(run.err, message + u".\n"_s + kUsage);
-    QCOMPARE(run.out, QString());
+    QCOMPARE(run.outText(), QString());
     QCOMPARE(run.exitCode, 2);
 }
 
 void CliTest::refusesArgumentsThatAreNoUtf8()
 {
     // A Latin-1 "é" matched any invalid byte once it had become U+FFFD.
-    const Run run =
+    const ToolRun run =
         runLimited(u":"_s, u"--decimal-separator \"$(printf '\\351')\" 1 1234\"$(printf "
                            u"'\\377')\"5 1"_s);
     QCOMPARE(run.err, u"Das Argument '\\xE9' ist kein gültiger UTF-8-Text.\n"_s + kUsage);
-    QCOMPARE(run.out, QString());
+    QCOMPARE(run.outText(), QString());
     QCOMPARE(run.exitCode, 2);
 }
 
@@ -282,10 +257,10 @@ void CliTest::showsHelp_data()
 void CliTest::showsHelp()
 {
     QFETCH(QString, option);
-    const Run run = runLimited(u":"_s, option);
-    QVERIFY(run.out.startsWith(kUsage + u"\nSchreibt das Turtle-Protokoll"_s));
-    QVERIFY(run.out.contains(u"-h, --help"_s));
-    for (const QString &line : run.out.split(u'\n')) {
+    const ToolRun run = runLimited(u":"_s, option);
+    QVERIFY(run.outText().startsWith(kUsage + u"\nSchreibt das Turtle-Protokoll"_s));
+    QVERIFY(run.outText().contains(u"-h, --help"_s));
+    for (const QString &line : run.outText().split(u'\n')) {
         QVERIFY2(line.size() <= 80, qPrintable(line)); // a terminal's width
     }
     QCOMPARE(run.err, QString());
@@ -382,26 +357,26 @@ void CliTest::drawsProtocols()
     QFETCH(QString, err);
     QFETCH(int, exitCode);
 
-    const Run run = runTool(arguments, u"C"_s, QString(), input);
+    const ToolRun run = runTool(arguments, u"C"_s, QString(), input);
     QCOMPARE(run.err, err);
     QCOMPARE(run.exitCode, exitCode);
     if (exitCode != 0) {
-        QCOMPARE(run.out, QString()); // no broken picture
+        QCOMPARE(run.outText(), QString()); // no broken picture
         return;
     }
-    QVERIFY(run.out.startsWith(u"<?xml"_s));
-    QStringList drawn = svgSegments(run.out);
+    QVERIFY(run.outText().startsWith(u"<?xml"_s));
+    QStringList drawn = svgSegments(run.outText());
     drawn.sort();
     QCOMPARE(drawn, segments);
 }
 
 void CliTest::reportsAFullDevice()
 {
-    const Run run = runTool({u"3"_s, u"30"_s, u"0.5"_s}, u"C"_s, u"/dev/full"_s);
+    const ToolRun run = runTool({u"3"_s, u"30"_s, u"0.5"_s}, u"C"_s, u"/dev/full"_s);
     QCOMPARE(run.err, u"Die Ausgabe kann nicht geschrieben werden.\n"_s);
     QCOMPARE(run.exitCode, 1);
 
-    const Run help = runTool({u"--help"_s}, u"C"_s, u"/dev/full"_s);
+    const ToolRun help = runTool({u"--help"_s}, u"C"_s, u"/dev/full"_s);
     QCOMPARE(help.exitCode, 1);
 }
 
@@ -418,11 +393,11 @@ void CliTest::endsQuietlyWhenTheReaderStops()
 
 void CliTest::stopsAtTheStackLimit()
 {
-    const Run run = runTool({u"2147483647"_s, u"30"_s, u"0.5"_s});
-    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    const ToolRun run = runTool({u"2147483647"_s, u"30"_s, u"0.5"_s});
+    QVERIFY(!run.crashed);
     QCOMPARE(run.err, u"Stapelüberlauf.\n"_s);
     QCOMPARE(run.exitCode, 1);
-    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = run.outText().split(u'\n', Qt::SkipEmptyParts);
     QVERIFY(lines.size() > 10000);
     QCOMPARE(lines.size() % 2, 0);
     QCOMPARE(lines.filter(u"DL 45"_s).size(), lines.size() / 2);
@@ -450,14 +425,14 @@ void CliTest::worksOnASmallStack()
     QFETCH(QString, err);
     QFETCH(int, exitCode);
 
-    const Run run = runLimited(u"ulimit -s 100"_s, arguments);
-    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    const ToolRun run = runLimited(u"ulimit -s 100"_s, arguments);
+    QVERIFY(!run.crashed);
     QCOMPARE(run.err, err);
     QCOMPARE(run.exitCode, exitCode);
     if (exitCode == 0) {
-        QCOMPARE(run.out, out);
+        QCOMPARE(run.outText(), out);
     } else {
-        QVERIFY(run.out.endsWith(u"VW 30\nDL 45\n"_s));
+        QVERIFY(run.outText().endsWith(u"VW 30\nDL 45\n"_s));
     }
 }
 
@@ -468,7 +443,7 @@ void CliTest::keepsWhatAFullFileTook()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString file = folder.filePath(u"part.out"_s);
-    const Run run = runLimited(u"trap '' XFSZ; ulimit -f 2"_s, u"12 30 1"_s, file);
+    const ToolRun run = runLimited(u"trap '' XFSZ; ulimit -f 2"_s, u"12 30 1"_s, file);
     QCOMPARE(run.err, u"Die Ausgabe kann nicht geschrieben werden.\n"_s);
     QCOMPARE(run.exitCode, 1);
 
@@ -595,7 +570,7 @@ void CliTest::quotesLongInputShortened()
     QFETCH(QString, reason);
     QFETCH(int, exitCode);
 
-    const Run run = runLimited(u":"_s, arguments);
+    const ToolRun run = runLimited(u":"_s, arguments);
     QCOMPARE(run.exitCode, exitCode);
     const QString message = run.err.first(run.err.indexOf(u'\n'));
     QVERIFY2(message.endsWith(reason), qPrintable(message));
@@ -631,10 +606,10 @@ void CliTest::reportsOutOfMemory()
     const QString expected = QString::fromUtf8(expectedProtocol(12, 30, 0.5L));
     int outOfMemory = 0;
     for (int kilobytes = high; kilobytes < high + 6000; kilobytes += 500) {
-        const Run run = runLimited(u"ulimit -v %1"_s.arg(kilobytes), u"12 30 0.5"_s);
-        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        const ToolRun run = runLimited(u"ulimit -v %1"_s.arg(kilobytes), u"12 30 0.5"_s);
+        QVERIFY(!run.crashed);
         if (run.exitCode == 0) {
-            QCOMPARE(run.out, expected);
+            QCOMPARE(run.outText(), expected);
             QCOMPARE(run.err, QString());
         } else {
             QCOMPARE(run.err, u"Nicht genügend Arbeitsspeicher.\n"_s);

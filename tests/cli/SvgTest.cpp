@@ -6,6 +6,7 @@
 #include "runtime/ProtocolWriter.h"
 
 #include "common/SvgSegments.h"
+#include "common/ToolRun.h"
 #include <QFile>
 #include <QImage>
 
@@ -18,9 +19,6 @@
 #include <cmath>
 #include <numbers>
 #include <set>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -40,48 +38,15 @@ constexpr bool kMemoryIsTheTools = false;
 constexpr bool kMemoryIsTheTools = !kSanitized;
 #endif
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-    long peakMemory = 0; // bytes
-};
-
 // Runs `script` in a shell whose $0 is the tool, with TMPDIR set to `tempDirectory` when
-// given; standard output goes to `outputFile` when given. The child's peak memory comes
-// from the system's own count. Outside the sanitizers (which reserve terabytes of address
-// space) a virtual-memory limit ends a run that grows without bound long before the
-// machine suffers.
-Run runShell(const QString &script, const QString &tempDirectory = QString())
+// given. Outside the sanitizers (which reserve terabytes of address space) a virtual-memory
+// limit ends a run that grows without bound long before the machine suffers.
+ToolRun runShell(const QString &script, const QString &tempDirectory = QString())
 {
-    QTemporaryDir files;
-    const QString out = files.filePath(u"out"_s);
-    const QString err = files.filePath(u"err"_s);
     const QString limit = kSanitized ? QString() : u"ulimit -v 400000; "_s;
-    const QString command = limit + u"exec timeout 60 sh -c '"_s + script + u"' \"$0\" >'"_s + out +
-                            u"' 2>'"_s + err + u"'"_s;
-    const QByteArray shell = command.toUtf8();
-    const QByteArray tool = BAUM_CLI;
-    const QByteArray temp = tempDirectory.toUtf8();
-    const pid_t child = fork();
-    if (child == 0) {
-        ::setenv("LC_ALL", "C", 1);
-        if (!temp.isEmpty()) {
-            ::setenv("TMPDIR", temp.constData(), 1);
-        }
-        ::execl("/bin/sh", "sh", "-c", shell.constData(), tool.constData(), nullptr);
-        ::_exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
-    QFile outFile(out);
-    QFile errFile(err);
-    outFile.open(QIODevice::ReadOnly);
-    errFile.open(QIODevice::ReadOnly);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), outFile.readAll(),
-            QString::fromUtf8(errFile.readAll()), usage.ru_maxrss * 1024};
+    ToolCall call;
+    call.tempDirectory = tempDirectory;
+    return runToolScript(limit + u"exec timeout 60 sh -c '"_s + script + u"' \"$0\""_s, call);
 }
 
 // The picture as a student draws it from the whole protocol: every line the turtle walks,
@@ -343,7 +308,7 @@ void SvgTest::drawsTheProtocolsSegments()
     const std::set<QString> expected = reference.segments();
 
     const QStringList arguments{u"--svg"_s, QString::number(depth), length, factor};
-    const Run direct = runShell(toolScript(arguments));
+    const ToolRun direct = runShell(toolScript(arguments));
     QCOMPARE(direct.err, QString());
     QCOMPARE(direct.exitCode, 0);
     QVERIFY(direct.out.startsWith("<?xml"));
@@ -352,7 +317,7 @@ void SvgTest::drawsTheProtocolsSegments()
     QCOMPARE(undirected(drawn), expected);
 
     if (referenceDepth == depth) {
-        const Run readBack =
+        const ToolRun readBack =
             runShell(toolScript({QString::number(depth), length, factor}) + u" | \"$0\" --svg -"_s);
         QCOMPARE(readBack.err, QString());
         QCOMPARE(readBack.exitCode, 0);
@@ -392,7 +357,7 @@ void SvgTest::refusesWhatNoRendererTakes()
     QFETCH(QString, script);
     QFETCH(QString, err);
 
-    const Run run = runShell(script);
+    const ToolRun run = runShell(script);
     QCOMPARE(run.err, err);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QByteArray());
@@ -458,7 +423,7 @@ void SvgTest::readsInputInBoundedMemory()
     QFETCH(QString, err);
     QFETCH(int, exitCode);
 
-    const Run run = runShell(script);
+    const ToolRun run = runShell(script);
     QVERIFY2(run.err.first(std::min(run.err.size(), err.size())) == err, qPrintable(run.err));
     QCOMPARE(run.exitCode, exitCode);
     if (exitCode == 0) {
@@ -529,7 +494,8 @@ void SvgTest::leavesWhatTheWritesLeft()
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(before);
     file.close();
-    const Run run = runShell(u"("_s + QString(command).replace(u"FILE"_s, pictureName) + u")"_s);
+    const ToolRun run =
+        runShell(u"("_s + QString(command).replace(u"FILE"_s, pictureName) + u")"_s);
     QCOMPARE(run.err, err);
     QCOMPARE(run.exitCode, 1);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -565,8 +531,8 @@ void SvgTest::refusesUnusableTemporaryDirectories()
     const QStringList rootBefore = entries(u"/"_s);
     const QStringList workBefore = entries(work.path());
 
-    const Run run = runShell(u"cd \""_s + work.path() + u"\" && TMPDIR=\""_s + directory +
-                             u"\" \"$0\" --svg - < /dev/null"_s);
+    const ToolRun run = runShell(u"cd \""_s + work.path() + u"\" && TMPDIR=\""_s + directory +
+                                 u"\" \"$0\" --svg - < /dev/null"_s);
     QCOMPARE(run.err, u"Die Zwischendatei für das Bild kann im Verzeichnis '"_s + directory +
                           u"' nicht angelegt werden.\n"_s);
     QCOMPARE(run.exitCode, 1);
@@ -611,7 +577,8 @@ void SvgTest::rendersInRsvg()
     }
     QTemporaryDir files;
     const QString picture = files.filePath(u"tree.svg"_s);
-    const Run run = runShell(toolScript(QStringList{u"--svg"_s} + arguments) + u" > "_s + picture);
+    const ToolRun run =
+        runShell(toolScript(QStringList{u"--svg"_s} + arguments) + u" > "_s + picture);
     QCOMPARE(run.exitCode, 0);
     QFile file(picture);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -639,7 +606,7 @@ void SvgTest::refusesLongAnimations()
 {
     const QString tooLong =
         u"Das Protokoll ist für eine Animation zu lang: mehr als 20000 Zeilen.\n"_s;
-    Run run =
+    ToolRun run =
         runShell(toolScript({u"--svg"_s, u"--animate"_s, u"5"_s, u"13"_s, u"30"_s, u"0.5"_s}));
     QCOMPARE(run.err, tooLong);
     QCOMPARE(run.exitCode, 1);
@@ -685,7 +652,7 @@ void SvgTest::takesDurations()
     QFETCH(QString, seconds);
     QFETCH(QString, written);
 
-    const Run run = runShell(
+    const ToolRun run = runShell(
         toolScript({u"--svg"_s, u"--animate"_s, seconds, u"--"_s, u"3"_s, u"30"_s, u"0.5"_s}));
     if (written.isEmpty()) {
         QVERIFY2(run.err.startsWith(u"'"_s + seconds +
@@ -725,7 +692,7 @@ void SvgTest::animatesInProtocolOrder()
     QCOMPARE(
         runShell(toolScript({u"--svg"_s, u"8"_s, u"30"_s, u"0.7"_s}) + u" > "_s + still).exitCode,
         0);
-    const Run readBack =
+    const ToolRun readBack =
         runShell(u"\"$0\" 8 30 0.7 | \"$0\" --svg --animate 10 - | cmp - "_s + animation);
     QCOMPARE(readBack.exitCode, 0);
 

@@ -86,7 +86,7 @@ void MessagesTest::showsInputVisibly()
     QFETCH(bool, valid);
 
     QCOMPARE(runtime::visibleText(input), visible);
-    QCOMPARE(runtime::isValidUtf8(input), valid);
+    QCOMPARE(QByteArrayView(input).isValidUtf8(), valid);
     if (valid) {
         QCOMPARE(runtime::visibleText(QString::fromUtf8(input)), visible);
     }

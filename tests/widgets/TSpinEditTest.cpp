@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/SpinButtons.h"
 #include "common/WidgetTest.h"
 
 #include "widgets/TEdit.h"
@@ -224,7 +225,7 @@ void TSpinEditTest::letsScreenReadersPressItsTwoButtons()
         // Each covers its half of the buttons, where a click would step too.
         const QPoint centre = button->rect().center();
         QCOMPARE(field->childAt(centre.x(), centre.y()), button);
-        QCOMPARE(spin_->Button().mapFromGlobal(centre).y() < spin_->Button().height() / 2,
+        QCOMPARE(spinButtonOf(*spin_).mapFromGlobal(centre).y() < spinButtonOf(*spin_).height() / 2,
                  index == 0);
     }
     QAccessibleActionInterface *up = field->child(0)->actionInterface();
@@ -291,7 +292,7 @@ void TSpinEditTest::stepsWithTheArrowKeys()
 void TSpinEditTest::stepsWhenAButtonIsReleasedOverIt()
 {
     other_->setFocus(Qt::OtherFocusReason);
-    TSpinButton &button = spin_->Button();
+    TSpinButton &button = spinButtonOf(*spin_);
 
     QTest::mousePress(&button, Qt::LeftButton, {}, upperHalf());
     QVERIFY(spin_->hasFocus()); // pressing takes the focus to the field
@@ -307,7 +308,7 @@ void TSpinEditTest::stepsWhenAButtonIsReleasedOverIt()
 
 void TSpinEditTest::makesNoStepWhenReleasedElsewhere()
 {
-    TSpinButton &button = spin_->Button();
+    TSpinButton &button = spinButtonOf(*spin_);
     QTest::mousePress(&button, Qt::LeftButton, {}, upperHalf());
     QTest::mouseMove(&button, lowerHalf());
     QTest::mouseRelease(&button, Qt::LeftButton, {}, lowerHalf());
@@ -316,10 +317,10 @@ void TSpinEditTest::makesNoStepWhenReleasedElsewhere()
 
 void TSpinEditTest::repeatsWhileAButtonIsHeld()
 {
-    TSpinButton &button = spin_->Button();
+    TSpinButton &button = spinButtonOf(*spin_);
     QList<int> intervals;
     int timer = 0;
-    button.setTimerStart([&](int milliseconds) {
+    TSpinButtonTimers::replace(button, [&](int milliseconds) {
         intervals.append(milliseconds);
         timer = button.startTimer(3600 * 1000); // fired by the test, not by the clock
         return timer;
@@ -353,8 +354,8 @@ void TSpinEditTest::repeatsWhileAButtonIsHeld()
 
 void TSpinEditTest::reportsWhenNoTimerIsFree()
 {
-    TSpinButton &button = spin_->Button();
-    button.setTimerStart([](int) { return 0; });
+    TSpinButton &button = spinButtonOf(*spin_);
+    TSpinButtonTimers::replace(button, [](int) { return 0; });
 
     const AnsweredBox box =
         answeringErrorBoxes([&] { QTest::mousePress(&button, Qt::LeftButton, {}, upperHalf()); });
@@ -368,7 +369,7 @@ void TSpinEditTest::reportsWhenNoTimerIsFree()
 
 void TSpinEditTest::drawsFlatButtonsInsideTheFrame()
 {
-    QCOMPARE(spin_->Button().geometry(), QRect(33, 1, 15, 24));
+    QCOMPARE(spinButtonOf(*spin_).geometry(), QRect(33, 1, 15, 24));
 
     // The field's border is closed all round, also where the buttons are.
     const QImage field = spin_->grab().toImage();
@@ -383,7 +384,7 @@ void TSpinEditTest::drawsFlatButtonsInsideTheFrame()
 
     // The up glyph is a triangle that widens at every pixel row of the screen, however the
     // screen scales the window (a merely enlarged glyph widens every second row).
-    const QImage button = spin_->Button().grab().toImage();
+    const QImage button = spinButtonOf(*spin_).grab().toImage();
     QList<int> widths;
     for (int y = 0; y < button.height() / 2; ++y) {
         int dark = 0;
@@ -422,7 +423,7 @@ void TSpinEditTest::drawsItsGlyphsInTheButtonTextColour()
     colours.setColor(QPalette::Button, face);
     colours.setColor(QPalette::ButtonText, text);
     spin_->setPalette(colours);
-    const QImage button = spin_->Button().grab().toImage();
+    const QImage button = spinButtonOf(*spin_).grab().toImage();
     const qreal ratio = button.devicePixelRatio();
     const int half = button.height() / 2;
     for (const auto &[top, bottom] : {std::pair(0, half), std::pair(half, button.height())}) {
