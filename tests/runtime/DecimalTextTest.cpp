@@ -242,8 +242,13 @@ void DecimalTextTest::convertsAsTheX87UnitDoes()
                                                : static_cast<int>(random() % 81) - 40;
         const bool negative = (random() & 1U) != 0;
         const std::size_t point = digits.size() - static_cast<std::size_t>(fractionDigits);
-        const std::string text = (negative ? "-" : "") + digits.substr(0, point) + "." +
-                                 digits.substr(point) + "e" + std::to_string(exponent);
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a chain of +.
+        std::string text = negative ? "-" : "";
+        text += digits.substr(0, point);
+        text += '.';
+        text += digits.substr(point);
+        text += 'e';
+        text += std::to_string(exponent);
 
         const std::optional<long double> ours = tryTextToFloat(QString::fromLatin1(text), U'.');
         const std::optional<long double> hardware =
