@@ -13,10 +13,10 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 fail() { echo "FAIL: $*"; echo "0 passed, 1 failed"; exit 1; }
 
-echo "== Two builds of one commit give the same package =="
+echo "Prüfen: zwei Bauten eines Commits ergeben dasselbe Paket"
 cmp "$deb" "$again" || fail "$(basename "$deb") differs between two builds"
 
-echo "== hardening-check on both programs =="
+echo "Prüfen: hardening-check für beide Programme"
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
@@ -35,17 +35,17 @@ done
 # Every tag fails, down to the informational and pedantic ones, except one: the same
 # fortify finding as above, which lintian documents as a false positive when no call
 # needs a check.
-echo "== lintian $(basename "$deb") =="
+echo "Prüfen: lintian $(basename "$deb")"
 lintian --display-info --pedantic --tag-display-limit 0 --fail-on error,warning,info,pedantic \
     --suppress-tags hardening-no-fortify-functions "$deb" || fail "lintian"
 
-echo "== Installing $deb =="
+echo "Installieren: $deb"
 # Without its recommendation (qt6-wayland): the test leaves the machine as it found it.
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -q --no-install-recommends "$deb" >/dev/null
 files=$(dpkg -L baumprotokoll | while read -r path; do [ -f "$path" ] && echo "$path"; done)
 
-echo "== The installed desktop entry, AppStream data and man pages =="
+echo "Prüfen: der installierte Menüeintrag, die AppStream-Daten und die Handbuchseiten"
 desktop-file-validate /usr/share/applications/de.baumprotokoll.baumprotokoll.desktop ||
     fail "desktop entry"
 appstream=$(appstreamcli validate --pedantic --no-net --no-color \
@@ -58,19 +58,19 @@ for page in baumprotokoll baumprotokoll-cli; do
     [ "$found" = "/usr/share/man/de/man1/$page.1.gz" ] || fail "German man $page finds $found"
 done
 
-echo "== The installed command-line tool writes the worked example =="
+echo "Prüfen: das installierte Kommandozeilenwerkzeug schreibt das Beispielprotokoll"
 expected='VW 30 DL 45 VW 15 DL 45 VW 8 RW 8 DR 90 VW 8 RW 8 DL 45 RW 15 DR 90 VW 15 DL 45 VW 8 RW 8 DR 90 VW 8 RW 8 DL 45 RW 15 DL 45 RW 30'
 written=$(/usr/bin/baumprotokoll-cli --decimal-separator . 3 30 0.5 | paste -sd ' ')
 [ "$written" = "$expected" ] || fail "the installed tool wrote: $written"
 
-echo "== The installed program shows its window under Xvfb =="
+echo "Prüfen: das installierte Programm zeigt sein Fenster unter Xvfb"
 xvfb-run --auto-servernum bash -c '
     /usr/bin/baumprotokoll & pid=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --pid $pid --name "^Form1$" | head -n 1)
     kill $pid
     [ -n "$window" ]' || fail "no window of the installed program"
 
-echo "== Removing the package =="
+echo "Entfernen: das Paket"
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -q baumprotokoll >/dev/null
 left=$(for path in $files; do [ -e "$path" ] && echo "$path"; done || true)
 [ -z "$left" ] || fail "left behind: $left"
