@@ -4,7 +4,6 @@
 
 #include "Turtle.h"
 
-#include "runtime/DecimalText.h"
 #include "runtime/LengthText.h"
 
 #include <cmath>
@@ -47,12 +46,7 @@ void TreeWalk::walk(Turtle &turtle, std::int32_t depth, std::size_t level)
 
 long double TreeWalk::distance(std::size_t level)
 {
-    while (distances_.size() <= level) {
-        const QString &text = levels_.at(distances_.size()).text;
-        // A length text is always a number.
-        distances_.push_back(runtime::tryTextToFloat(text, separator_).value_or(0));
-    }
-    return distances_[level];
+    return levels_.at(level).readBack;
 }
 
 // The lengths of a tree shrink or grow steadily with the factor. Below a factor of 1 a zero

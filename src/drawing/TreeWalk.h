@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 class Turtle;
 
@@ -43,6 +42,5 @@ private:
     char32_t separator_;
     runtime::StackGuard guard_;
     runtime::TreeLevels levels_;
-    std::vector<long double> distances_; // the trunk lengths as read back, level by level
     std::optional<std::uint64_t> firstDrawnLevel_;
 };
