@@ -90,7 +90,8 @@ Comparison compare(const std::string &a, const std::string &b, int runs, const s
     return result;
 }
 
-void printRatio(const char *what, const std::string &a, const std::string &b, double goal,
+// Whether the median ratio is within `bound`.
+bool printRatio(const char *what, const std::string &a, const std::string &b, double goal,
                 double bound, const std::string &cli, const std::string &floor)
 {
     const Comparison c = compare(a, b, kRuns, cli, floor);
@@ -98,6 +99,7 @@ void printRatio(const char *what, const std::string &a, const std::string &b, do
                 "bound %.1fx) %s\n",
                 what, c.a.ms, c.a.peakKiB, c.b.ms, c.b.peakKiB, c.ratio, c.lowestRatio,
                 c.highestRatio, goal, bound, c.ratio <= bound ? "ok" : "OVER");
+    return c.ratio <= bound;
 }
 
 } // namespace
@@ -119,8 +121,10 @@ int main(int argc, char *argv[])
                cli, floor);
     printRatio("--svg 22 30 0.9 / floor", "\"$0\" --svg 22 30 0.9", "\"$1\" 22 30 0.9", 1.2, 1.5,
                cli, floor);
-    printRatio("22 30 0.5 | --svg - / | wc -l", "\"$0\" 22 30 0.5 | \"$0\" --svg -",
-               "\"$0\" 22 30 0.5 | wc -l", 2, 3, cli, floor);
+    // The protocol reader's and the turtle's speed tricks are there to keep this bound.
+    const bool readerKeepsUp =
+        printRatio("22 30 0.5 | --svg - / | wc -l", "\"$0\" 22 30 0.5 | \"$0\" --svg -",
+                   "\"$0\" 22 30 0.5 | wc -l", 2, 3, cli, floor);
 
     std::printf("\nby depth (medians of 3)   --svg D 30 0.9        floor D 30 0.9        "
                 "D 30 0.9 | --svg -\n");
@@ -134,6 +138,10 @@ int main(int argc, char *argv[])
         const Figures &plain = drawn.b;
         std::printf("depth %-19d %8.1f ms %6ld KiB  %8.1f ms %6ld KiB  %8.1f ms %6ld KiB\n", depth,
                     direct.ms, direct.peakKiB, plain.ms, plain.peakKiB, read.ms, read.peakKiB);
+    }
+    if (!readerKeepsUp) {
+        std::fprintf(stderr, "svg-bench: reading back the protocol fell behind its bound\n");
+        return 1;
     }
     return 0;
 }
