@@ -12,6 +12,53 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+enum class Kind
+{
+    Label,
+    Button,
+    TextArea,
+    Field
+};
+
+// The form's controls: what they are, their text and their place in the window.
+struct Control
+{
+    Kind kind;
+    const char16_t *text;
+    QRect edges;
+};
+
+constexpr Control kControls[] = {
+    {Kind::Label, u"n =", {208, 8, 20, 16}},
+    {Kind::Label, u"Startlänge:", {208, 48, 70, 16}},
+    {Kind::Label, u"Verkleinerungsfaktor:", {208, 88, 137, 16}},
+    {Kind::Button, u"Protokoll zur Kochkurve", {24, 8, 169, 33}},
+    {Kind::TextArea, u"Protokoll", {24, 48, 169, 313}},
+    {Kind::Field, u"1", {232, 8, 49, 26}},
+    {Kind::Field, u"30", {288, 48, 121, 24}},
+    {Kind::Field, u"1", {352, 88, 121, 24}},
+};
+
+QWidget *made(const Control &control, QWidget *window)
+{
+    const QString text = QString::fromUtf16(control.text);
+    switch (control.kind) {
+    case Kind::Label:
+        return new QLabel(text, window);
+    case Kind::Button:
+        return new QPushButton(text, window);
+    case Kind::TextArea:
+        return new QPlainTextEdit(text, window);
+    case Kind::Field:
+        return new QLineEdit(text, window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -21,24 +68,9 @@ int main(int argc, char *argv[])
     font.setPixelSize(14);
     window.setFont(font);
     window.resize(679, 483);
-
-    QLabel n(u"n ="_s, &window);
-    n.setGeometry(208, 8, 20, 16);
-    QLabel length(u"Startlänge:"_s, &window);
-    length.setGeometry(208, 48, 70, 16);
-    QLabel factor(u"Verkleinerungsfaktor:"_s, &window);
-    factor.setGeometry(208, 88, 137, 16);
-    QPushButton button(u"Protokoll zur Kochkurve"_s, &window);
-    button.setGeometry(24, 8, 169, 33);
-    QPlainTextEdit memo(u"Protokoll"_s, &window);
-    memo.setGeometry(24, 48, 169, 313);
-    QLineEdit depth(u"1"_s, &window);
-    depth.setGeometry(232, 8, 49, 26);
-    QLineEdit start(u"30"_s, &window);
-    start.setGeometry(288, 48, 121, 24);
-    QLineEdit reduction(u"1"_s, &window);
-    reduction.setGeometry(352, 88, 121, 24);
-
+    for (const Control &control : kControls) {
+        made(control, &window)->setGeometry(control.edges);
+    }
     window.show();
     return QApplication::exec();
 }

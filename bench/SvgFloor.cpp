@@ -63,7 +63,8 @@ void writeOutput()
 {
     std::size_t written = 0;
     while (written < output.size()) {
-        const ssize_t got = ::write(STDOUT_FILENO, output.data() + written, output.size() - written);
+        const ssize_t got =
+            ::write(STDOUT_FILENO, output.data() + written, output.size() - written);
         if (got <= 0) {
             failed = true;
             break;

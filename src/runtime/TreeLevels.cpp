@@ -38,8 +38,8 @@ void TreeLevels::append(long double length)
     const QString text = lengthText(length, separator_);
     // A length text is always a number.
     const long double readBack = tryTextToFloat(text, separator_).value_or(0);
-    levels_.push_back({length, text, readBack, ProtocolLine(kForward + text),
-                       ProtocolLine(kBackward + text)});
+    levels_.push_back(
+        {length, text, readBack, ProtocolLine(kForward + text), ProtocolLine(kBackward + text)});
 }
 
 long double TreeLevels::branchLength(long double length, long double factor)
