@@ -11,7 +11,7 @@
 class QPlainTextEdit;
 
 // The line list of a memo. It keeps no copy of the text: every operation asks the text area
-// itself.
+// itself, except that an Update keeps the length and the state of the last line as it adds.
 class TMemoStrings
 {
 public:
