@@ -35,7 +35,8 @@ public:
     }
     void turn(long double degrees);
     // The same for whole degrees, |degrees| < 2^31 - 360, counted in integers while the
-    // heading is whole: the turns of a tree cost no floating-point work.
+    // heading is whole: the turns of a protocol read back cost no floating-point work, which
+    // keeps svg-bench's read-back within its bound.
     void turnWhole(std::int32_t degrees)
     {
         if (!whole_) {
