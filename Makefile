@@ -143,10 +143,10 @@ bench: bench-build
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/click-bench
 	@echo "== Das Neuzeichnen des Zeichnungsfensters gegen QPainter::drawLines (offscreen) =="
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/drawing-bench
-	@echo "== Der Start gegen ein minimales Qt-Fenster (Xvfb) =="
+	@echo "== Der Start gegen ein schlichtes Qt-Fenster mit denselben Feldern (Xvfb) =="
 	xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' \
 	    $(BENCH_DIR)/bench/process-bench startup 21 \
-	    $(BENCH_DIR)/src/app/baumprotokoll $(BENCH_DIR)/bench/minimal-window
+	    $(BENCH_DIR)/src/app/baumprotokoll $(BENCH_DIR)/bench/startup-floor
 	@echo "== Das Kommandozeilenwerkzeug gegen cat =="
 	$(BENCH_DIR)/bench/process-bench cli 11 $(BENCH_DIR)/src/cli/baumprotokoll-cli
 	@echo "== Die Zeichnung gegen ihren Boden, und zurückgelesen gegen wc -l =="

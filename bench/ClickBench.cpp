@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A click on the button at depth 11 (7,163 lines, each a separate insertion into the text
 // area) against one setPlainText of the same text into the same text area, each until the
-// text area is drawn. Runs alternate; medians are compared.
+// text area is drawn. Runs alternate; medians are compared, and the ratio of each round
+// gives the min–max.
 
 #include "U_io.h"
 
@@ -55,11 +56,14 @@ int main(int /*argc*/, char *argv[])
     constexpr int kRuns = 21;
     std::vector<double> clicks;
     std::vector<double> plain;
+    std::vector<double> ratios;
     for (int run = 0; run < kRuns; ++run) {
+        plain.push_back(millisecondsOf(*form.Memo1, [&] { form.Memo1->setPlainText(protocol); }));
         clicks.push_back(
             millisecondsOf(*form.Memo1, [&] { QTest::keyClick(form.Button1, Qt::Key_Return); }));
-        plain.push_back(millisecondsOf(*form.Memo1, [&] { form.Memo1->setPlainText(protocol); }));
+        ratios.push_back(clicks.back() / plain.back());
     }
+    std::sort(ratios.begin(), ratios.end());
     const double click = median(clicks);
     const double reference = median(plain);
     std::printf("click-bench: depth 11, 30, 1 (%lld lines), %d alternating runs, %u cores\n",
@@ -67,6 +71,7 @@ int main(int /*argc*/, char *argv[])
                 std::thread::hardware_concurrency());
     std::printf("  click on Button1     %8.2f ms (median)\n", click);
     std::printf("  one setPlainText     %8.2f ms (median)\n", reference);
-    std::printf("  ratio                %8.2f x  (target <= 1.3)\n", click / reference);
+    std::printf("  ratio                %8.2f x  [%.2f–%.2f] (goal <= 1.05)\n", click / reference,
+                ratios.front(), ratios.back());
     return 0;
 }

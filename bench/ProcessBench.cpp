@@ -1,24 +1,32 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whole programs side by side, alternating runs, medians:
-//   process-bench startup RUNS PROGRAM MINIMAL   exec until the window is mapped, and until
-//                                                it has painted and closed (on a display)
-//   process-bench cli RUNS CLI                   depth 22 to /dev/null against cat of the
-//                                                same bytes; peak memory at depth 10 and 22
+// Whole programs side by side, alternating runs; medians with min–max, and each ratio taken
+// run by run:
+//   process-bench startup RUNS PROGRAM FLOOR   exec until the window is mapped, until it has
+//                                              painted (its last damage before 200 ms of
+//                                              quiet, as the X server sees it), and peak
+//                                              memory; and the files that only PROGRAM maps
+//   process-bench cli RUNS CLI                 depth 22 to /dev/null against cat of the
+//                                              same bytes; peak memory at depth 10 and 22
 
 #include "common/CloseRequest.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/damage.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,8 +38,18 @@ using Clock = std::chrono::steady_clock;
 struct Measurement
 {
     double mappedMs = 0;
+    double paintedMs = 0;
     double doneMs = 0;
     long peakKiB = 0;
+    std::set<std::string> files; // mapped into the process once it has painted
+};
+
+// A series of figures: its median, its least and its largest.
+struct Spread
+{
+    double median = 0;
+    double min = 0;
+    double max = 0;
 };
 
 double milliseconds(Clock::time_point from, Clock::time_point to)
@@ -39,10 +57,15 @@ double milliseconds(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-double median(std::vector<double> values)
+Spread spread(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return {values[values.size() / 2], values.front(), values.back()};
+}
+
+void print(const char *unit, const Spread &figures)
+{
+    std::printf("%8.2f %s [%.2f–%.2f]", figures.median, unit, figures.min, figures.max);
 }
 
 pid_t spawn(const std::vector<std::string> &command, int output)
@@ -82,34 +105,80 @@ Measurement runToExit(const std::vector<std::string> &command)
     const long peak = waitForExit(spawn(command, devNull));
     const double elapsed = milliseconds(start, Clock::now());
     close(devNull);
-    return {elapsed, elapsed, peak};
+    Measurement measurement;
+    measurement.doneMs = elapsed;
+    measurement.peakKiB = peak;
+    return measurement;
 }
 
-// Starts the program, waits until its window is mapped, then asks it to close the window:
-// the close request is queued behind the window's first expose, so the program paints first.
+// The files mapped into process `pid`: its libraries, fonts, caches.
+std::set<std::string> mappedFiles(pid_t pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> files;
+    std::string line;
+    while (std::getline(maps, line)) {
+        const std::size_t path = line.find('/');
+        if (path != std::string::npos) {
+            files.insert(line.substr(path));
+        }
+    }
+    return files;
+}
+
+// The next event, or none after `quiet` without one.
+xcb_generic_event_t *nextEvent(xcb_connection_t *connection, std::chrono::milliseconds quiet)
+{
+    if (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+        return event;
+    }
+    pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
+    if (poll(&descriptor, 1, static_cast<int>(quiet.count())) <= 0) {
+        return nullptr;
+    }
+    return xcb_poll_for_event(connection);
+}
+
+// Starts the program and watches its top-level windows: every one gets a damage record as
+// it is made, so that the server reports each paint. Painted is the last paint before
+// 200 ms of quiet after the window was mapped; then the program is asked to close it.
 // `connection` stays open for the whole benchmark: an X server resets when its last client
 // leaves.
 Measurement runWindow(xcb_connection_t *connection, const std::string &program)
 {
-    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection);
-
+    const uint8_t damaged =
+        xcb_get_extension_data(connection, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
     const auto start = Clock::now();
     const pid_t pid = spawn({program}, -1);
     Measurement measurement;
-    while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
-        const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
-        const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
-        std::free(event);
-        if (!mapped) {
-            continue;
+    xcb_window_t shown = XCB_NONE;
+    bool painted = false;
+    constexpr std::chrono::milliseconds kQuiet(200);
+    constexpr std::chrono::milliseconds kPatience(10000);
+    while (xcb_generic_event_t *event = nextEvent(connection, painted ? kQuiet : kPatience)) {
+        const uint8_t type = event->response_type & 0x7F;
+        const double now = milliseconds(start, Clock::now());
+        if (type == XCB_CREATE_NOTIFY) {
+            const xcb_damage_damage_t damage = xcb_generate_id(connection);
+            xcb_damage_create(connection, damage,
+                              reinterpret_cast<xcb_create_notify_event_t *>(event)->window,
+                              XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+            xcb_flush(connection);
+        } else if (type == XCB_MAP_NOTIFY && shown == XCB_NONE) {
+            shown = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
+            measurement.mappedMs = now;
+        } else if (type == damaged && shown != XCB_NONE) {
+            measurement.paintedMs = now;
+            painted = true;
         }
-        measurement.mappedMs = milliseconds(start, Clock::now());
-        requestClose(connection, window);
-        break;
+        std::free(event);
     }
+    if (!painted) {
+        std::fprintf(stderr, "process-bench: %s showed no painted window\n", program.c_str());
+        std::exit(1);
+    }
+    measurement.files = mappedFiles(pid);
+    requestClose(connection, shown);
     measurement.peakKiB = waitForExit(pid);
     measurement.doneMs = milliseconds(start, Clock::now());
     return measurement;
@@ -117,37 +186,69 @@ Measurement runWindow(xcb_connection_t *connection, const std::string &program)
 
 using Run = std::function<Measurement()>;
 
-// `window`: the programs show a window, and the time until it is mapped is printed too.
+// `window`: the programs show a window, and the times until it is mapped and painted are
+// printed too. The ratios are taken run by run, program against the floor run just before.
 void compare(const char *name, const char *floorName, int runs, bool window, const Run &program,
-             const Run &floor)
+             const Run &floor, const std::string &programPath = {})
 {
-    std::vector<double> mapped[2];
-    std::vector<double> done[2];
-    std::vector<double> peak[2];
+    using Figure = double (*)(const Measurement &);
+    struct Column
+    {
+        const char *label;
+        const char *unit;
+        Figure figure;
+    };
+    std::vector<Column> columns;
+    if (window) {
+        columns.push_back({"mapped", "ms", [](const Measurement &m) { return m.mappedMs; }});
+        columns.push_back({"painted", "ms", [](const Measurement &m) { return m.paintedMs; }});
+    } else {
+        columns.push_back({"in all", "ms", [](const Measurement &m) { return m.doneMs; }});
+    }
+    columns.push_back({"peak", "MiB", [](const Measurement &m) {
+                           return static_cast<double>(m.peakKiB) / 1024.0;
+                       }});
+
+    std::vector<Measurement> measured[2];
     for (int run = 0; run < runs; ++run) {
-        for (int side = 0; side < 2; ++side) {
-            const Measurement m = side == 0 ? program() : floor();
-            mapped[side].push_back(m.mappedMs);
-            done[side].push_back(m.doneMs);
-            peak[side].push_back(static_cast<double>(m.peakKiB) / 1024.0);
-        }
+        measured[1].push_back(floor());
+        measured[0].push_back(program());
     }
     for (int side = 0; side < 2; ++side) {
-        std::printf("  %-20s ", side == 0 ? name : floorName);
-        if (window) {
-            std::printf("%8.2f ms until mapped, ", median(mapped[side]));
+        std::printf("  %-20s", side == 0 ? name : floorName);
+        for (const Column &column : columns) {
+            std::vector<double> values;
+            for (const Measurement &m : measured[side]) {
+                values.push_back(column.figure(m));
+            }
+            std::printf("  %s ", column.label);
+            print(column.unit, spread(values));
         }
-        std::printf("%8.2f ms in all, %6.1f MiB peak\n", median(done[side]), median(peak[side]));
+        std::printf("\n");
     }
-    std::printf("  %-20s ", "ratio");
+    std::printf("  %-20s", "ratio");
+    for (const Column &column : columns) {
+        std::vector<double> ratios;
+        for (int run = 0; run < runs; ++run) {
+            ratios.push_back(column.figure(measured[0][run]) / column.figure(measured[1][run]));
+        }
+        std::printf("  %s ", column.label);
+        print("x ", spread(ratios));
+    }
+    std::printf("\n");
     if (window) {
-        std::printf("%8.2f x  until mapped, ", median(mapped[0]) / median(mapped[1]));
+        std::string only;
+        for (const std::string &file : measured[0].front().files) {
+            if (measured[1].front().files.count(file) == 0 && file != programPath) {
+                only += "\n    " + file;
+            }
+        }
+        std::printf("  mapped by %s only, beside itself (what its window needs):%s\n", name,
+                    only.empty() ? " nothing" : only.c_str());
     }
-    std::printf("%8.2f x  in all, %6.2f x  peak\n", median(done[0]) / median(done[1]),
-                median(peak[0]) / median(peak[1]));
 }
 
-int startup(int runs, const std::string &program, const std::string &minimal)
+int startup(int runs, const std::string &program, const std::string &floor)
 {
     std::printf("process-bench startup: %d alternating runs, %u cores, DISPLAY=%s\n", runs,
                 std::thread::hardware_concurrency(), std::getenv("DISPLAY"));
@@ -156,10 +257,16 @@ int startup(int runs, const std::string &program, const std::string &minimal)
         std::fputs("process-bench: no X display\n", stderr);
         return 1;
     }
+    std::free(xcb_damage_query_version_reply(
+        connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, 0), nullptr));
+    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
     compare(
-        "baumprotokoll", "minimal Qt window", runs, true,
+        "baumprotokoll", "plain Qt window", runs, true,
         [&] { return runWindow(connection, program); },
-        [&] { return runWindow(connection, minimal); });
+        [&] { return runWindow(connection, floor); }, program);
     xcb_disconnect(connection);
     return 0;
 }
@@ -203,6 +310,6 @@ int main(int argc, char *argv[])
     if (mode == "cli" && argc == 4) {
         return cli(std::atoi(argv[2]), argv[3]);
     }
-    std::fputs("usage: process-bench startup RUNS PROGRAM MINIMAL | cli RUNS CLI\n", stderr);
+    std::fputs("usage: process-bench startup RUNS PROGRAM FLOOR | cli RUNS CLI\n", stderr);
     return 2;
 }

@@ -1,17 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-// svg-floor DEPTH LENGTH FACTOR: the floor for baumprotokoll-cli --svg. The plainest program
-// that writes the same picture: the recursion walked twice with the turtle's place handed
-// down by value (bounds, then the lines), nothing stored, a level below 1 shown as 0 left
-// out when the factor shrinks, and the output through stdio. Only the length texts come
-// from the program's run-time layer, so the lines are the protocol's.
+// svg-floor DEPTH LENGTH FACTOR: the floor for baumprotokoll-cli --svg. The tightest plain
+// program that writes the same picture: the recursion walked twice with the turtle's place
+// handed down by value and the eight headings as integers (bounds, then the lines), no heap
+// allocation per segment, a level shown as 0 left out when the factor shrinks, and the output
+// written in whole buffers of 1 MiB. The length texts and the numbers' notation come from
+// the program's run-time layer, so the bytes are the tool's.
 
 #include "runtime/DecimalText.h"
-#include "runtime/LengthText.h"
+#include "runtime/FixedNumber.h"
 #include "runtime/TreeLevels.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,61 +40,73 @@ std::string path;
 Place pathEnd{0, 0};
 std::string endText;
 
+constexpr std::size_t kWriteSize = std::size_t{1} << 20;
+std::string output;
+bool failed = false;
+// Reused for every segment, so that none allocates.
+std::string fromText;
+std::string toText;
+
 void append(std::string &text, long double value)
 {
-    char digits[64];
-    const char *first = digits;
-    const char *last = std::to_chars(digits, digits + sizeof digits, static_cast<double>(value),
-                                     std::chars_format::fixed, decimals)
-                           .ptr;
-    if (std::find(first, last, '.') != last) {
-        while (last[-1] == '0') {
-            --last;
-        }
-        if (last[-1] == '.') {
-            --last;
-        }
-    }
-    if (last - first == 2 && first[0] == '-' && first[1] == '0') {
-        text += '0';
-        return;
-    }
-    text.append(first, last);
+    runtime::appendFixed(text, static_cast<double>(value), decimals);
 }
 
-std::string point(Place place)
+void appendPoint(std::string &text, Place place)
 {
-    std::string text;
     append(text, place.x);
     text += ' ';
     append(text, place.y);
-    return text;
+}
+
+void writeOutput()
+{
+    std::size_t written = 0;
+    while (written < output.size()) {
+        const ssize_t got =
+            ::write(STDOUT_FILENO, output.data() + written, output.size() - written);
+        if (got <= 0) {
+            failed = true;
+            break;
+        }
+        written += static_cast<std::size_t>(got);
+    }
+    output.clear();
 }
 
 void endPath()
 {
     if (!path.empty()) {
-        std::printf("<path d=\"%s\"/>\n", path.c_str());
+        output += "<path d=\"";
+        output += path;
+        output += "\"/>\n";
         path.clear();
+        if (output.size() >= kWriteSize) {
+            writeOutput();
+        }
     }
 }
 
 void line(Place from, Place to)
 {
     const bool continues = !path.empty() && from.x == pathEnd.x && from.y == pathEnd.y;
-    const std::string a = continues ? endText : point(from);
-    std::string b = point(to);
-    if (a == b) {
+    if (!continues) {
+        fromText.clear();
+        appendPoint(fromText, from);
+    }
+    toText.clear();
+    appendPoint(toText, to);
+    if (toText == (continues ? endText : fromText)) {
         return;
     }
     if (!continues) {
         path += 'M';
-        path += a;
+        path += fromText;
     }
     path += 'L';
-    path += b;
+    path += toText;
     pathEnd = to;
-    endText = std::move(b);
+    endText.swap(toText);
     if (path.size() > 148) { // as short as the picture's paths
         endPath();
     }
@@ -134,7 +148,7 @@ int main(int argc, char *argv[])
     runtime::TreeLevels levels(*runtime::tryTextToFloat(QString::fromUtf8(argv[2]), U'.'), factor,
                                U'.');
     for (int level = 0; level < depthOf; ++level) {
-        distances.push_back(*runtime::tryTextToFloat(levels.at(level).text, U'.'));
+        distances.push_back(levels.at(level).readBack);
         if (distances.back() == 0) {
             break;
         }
@@ -150,17 +164,22 @@ int main(int argc, char *argv[])
     const long double size = std::max({high.x - low.x, high.y - low.y, 1.0L});
     decimals = std::max(0, 9 - static_cast<int>(std::floor(std::log10(size))));
     const long double margin = 0.02L * size;
+    output.reserve(kWriteSize + 256);
+    path.reserve(256);
     std::string strokeWidth; // 1.5 of the 800 pixels that the view box is shown at
     append(strokeWidth, 1.5L * (std::max(high.x - low.x, high.y - low.y) + 2 * margin) / 800);
-    std::printf("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"%s %s\" width=\"800\" "
-                "height=\"800\">\n<g fill=\"none\" stroke=\"black\" stroke-width=\"%s\" "
-                "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n",
-                point({low.x - margin, low.y - margin}).c_str(),
-                point({high.x - low.x + 2 * margin, high.y - low.y + 2 * margin}).c_str(),
-                strokeWidth.c_str());
+    output += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"";
+    appendPoint(output, {low.x - margin, low.y - margin});
+    output += ' ';
+    appendPoint(output, {high.x - low.x + 2 * margin, high.y - low.y + 2 * margin});
+    output += "\" width=\"800\" height=\"800\">\n<g fill=\"none\" stroke=\"black\" "
+              "stroke-width=\"";
+    output += strokeWidth;
+    output += "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
     walk<true>(depthOf, 0, {0, 0}, 0);
     endPath();
-    std::printf("</g>\n</svg>\n");
-    return std::ferror(stdout) ? 1 : 0;
+    output += "</g>\n</svg>\n";
+    writeOutput();
+    return failed ? 1 : 0;
 }

@@ -25,7 +25,7 @@ needs[style]="clang-format"
 why[style]="die Prüfung des Code-Stils"
 needs[fuzz]="make cmake clang libclang-rt-14-dev qt6-base-dev libgl-dev"
 why[fuzz]="das Fuzzing"
-needs[bench]="${needs[test]} libbenchmark-dev"
+needs[bench]="${needs[test]} libbenchmark-dev libxcb-damage0-dev"
 why[bench]="die Benchmarks"
 needs[package]="${needs[run]} file lintian devscripts desktop-file-utils appstream man-db
                 xvfb xauth xdotool"

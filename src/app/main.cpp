@@ -6,6 +6,7 @@
 #include "U_io.h"
 #include "WindowSystem.h"
 
+#include "widgets/PngResource.h"
 #include "widgets/TApplication.h"
 
 #include "runtime/Messages.h"
@@ -25,9 +26,9 @@ namespace {
 // MAINICON at 32 pixels, and beside it every other size of the icon among the resources.
 QIcon programIcon()
 {
-    QIcon icon(u":/MAINICON"_s);
+    QIcon icon(pngResource(u":/MAINICON"_s));
     for (const QFileInfo &size : QDir(u":/icons"_s).entryInfoList(QDir::Files)) {
-        icon.addFile(size.filePath());
+        icon.addPixmap(pngResource(size.filePath()));
     }
     return icon;
 }

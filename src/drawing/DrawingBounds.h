@@ -6,7 +6,7 @@
 
 // The rectangle that the turtle's way covers, the origin included: what a picture must know
 // before its first line. Passes every move on to `next`, when there is one.
-class DrawingBounds : public MoveSink
+class DrawingBounds final : public MoveSink
 {
 public:
     explicit DrawingBounds(MoveSink *next = nullptr) : next_(next) {}

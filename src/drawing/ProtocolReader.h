@@ -15,10 +15,11 @@
 // Reads a protocol from a file descriptor or a text in memory once, line by line, and leads a
 // turtle along it. Lines end with LF or CR LF. Memory stays bounded whatever comes: a line longer
 // than any protocol line is refused as soon as it is too long. Why it is not a plain getline loop:
-// reading back a protocol is held to 3 times what `wc -l` takes on it (`make bench`, svg-bench;
-// measured 2.6-2.9x at depth 22, 15 million lines). A number conversion per line alone costs more
-// than that, so a line's command is formed once and found again by the line's bytes, and a short
-// line's end is found in one word of the buffer.
+// reading back a protocol is held to 3 times what `wc -l` takes on it (`make bench`, svg-bench,
+// which fails above that). A number conversion per line alone costs more than that, and so
+// does a plain line loop with a small table of line texts, so a line's command is formed once
+// and found again by the line's bytes, and a short line's end is found in one word of the
+// buffer.
 class ProtocolReader
 {
 public:

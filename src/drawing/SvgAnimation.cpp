@@ -4,7 +4,8 @@
 
 #include "ByteSink.h"
 
-#include <charconv>
+#include "runtime/FixedNumber.h"
+
 #include <cmath>
 
 namespace {
@@ -20,17 +21,9 @@ constexpr long double kDashExcess = 1.001L;
 // allows 0.001 to 3600 seconds.
 std::string seconds(double value)
 {
-    char text[32];
-    const auto [written, error] =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
-    const char *end = written;
-    while (end[-1] == '0') {
-        --end;
-    }
-    if (end[-1] == '.') {
-        --end;
-    }
-    return std::string(text, static_cast<std::size_t>(end - text)) + 's';
+    std::string text;
+    runtime::appendFixed(text, value, 3);
+    return text + 's';
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SvgCanvas.h"
 
+#include "runtime/FixedNumber.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -56,26 +57,7 @@ void SvgCanvas::appendPoint(std::string &text, const Point &point) const
     appendNumber(text, point.y);
 }
 
-// Fixed-point, locale-independent, without trailing zeros and without "-0".
 void SvgCanvas::appendNumber(std::string &text, long double value) const
 {
-    char digits[64];
-    const auto [end, error] =
-        std::to_chars(digits, digits + sizeof digits, static_cast<double>(value),
-                      std::chars_format::fixed, decimals_);
-    const char *first = digits;
-    const char *last = end;
-    if (std::find(first, last, '.') != last) {
-        while (last[-1] == '0') {
-            --last;
-        }
-        if (last[-1] == '.') {
-            --last;
-        }
-    }
-    if (last - digits == 2 && digits[0] == '-' && digits[1] == '0') {
-        text += '0';
-        return;
-    }
-    text.append(first, last);
+    runtime::appendFixed(text, static_cast<double>(value), decimals_);
 }

@@ -12,7 +12,7 @@ class ByteSink;
 // The still picture of the turtle's way, written as the moves arrive: each line once (a
 // walk back is not drawn again), a line shorter than the picture's resolution not at all,
 // in short paths, which every renderer takes however large the picture.
-class SvgPicture : public MoveSink
+class SvgPicture final : public MoveSink
 {
 public:
     SvgPicture(ByteSink &output, const DrawingBounds &bounds);

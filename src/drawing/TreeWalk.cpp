@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TreeWalk.h"
 
-#include "Turtle.h"
-
-#include "runtime/DecimalText.h"
 #include "runtime/LengthText.h"
 
 #include <cmath>
@@ -20,39 +17,16 @@ constexpr long double kSurelyZero = 0.25L;
 TreeWalk::TreeWalk(std::int32_t depth, long double length, long double factor, char32_t separator)
     : depth_(depth), factor_(factor), separator_(separator), guard_(kStackBudget),
       levels_(length, factor, separator)
-{}
-
-void TreeWalk::lead(Turtle &turtle)
 {
-    walk(turtle, depth_, 0);
-}
-
-void TreeWalk::walk(Turtle &turtle, std::int32_t depth, std::size_t level)
-{
-    guard_.check();
-    if (depth < 1 || drawsNothing(depth, level)) {
-        return;
+    for (int heading = 0; heading < kHeadings; ++heading) {
+        directions_[static_cast<std::size_t>(heading)] =
+            Turtle::directionOf(heading * runtime::TreeLevels::kFirstTurn);
     }
-    const long double trunk = distance(level);
-    turtle.move(trunk);
-    if (depth > 1) {
-        turtle.turnWhole(runtime::TreeLevels::kFirstTurn);
-        walk(turtle, depth - 1, level + 1);
-        turtle.turnWhole(runtime::TreeLevels::kSecondTurn);
-        walk(turtle, depth - 1, level + 1);
-        turtle.turnWhole(runtime::TreeLevels::kThirdTurn);
-    }
-    turtle.move(-trunk);
 }
 
 long double TreeWalk::distance(std::size_t level)
 {
-    while (distances_.size() <= level) {
-        const QString &text = levels_.at(distances_.size()).text;
-        // A length text is always a number.
-        distances_.push_back(runtime::tryTextToFloat(text, separator_).value_or(0));
-    }
-    return distances_[level];
+    return levels_.at(level).readBack;
 }
 
 // The lengths of a tree shrink or grow steadily with the factor. Below a factor of 1 a zero

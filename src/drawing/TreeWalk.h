@@ -2,17 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Turtle.h"
+
 #include "runtime/StackGuard.h"
 #include "runtime/TreeLevels.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
-class Turtle;
-
-// Leads a turtle along the protocol of a tree as the protocol writer writes it, without
-// writing it: the same trunks, their lengths as read back from their texts, the same turns.
+// Leads a sink along the moves a turtle makes on the protocol of a tree as the protocol writer
+// writes it, without writing it: the same trunks, their lengths as read back from their
+// texts, the same turns, each trunk walked back over exactly the way it came. The turtle's
+// place goes down the recursion by value and its heading as one of eight, so a move costs
+// two products and the sink's own work.
 // A subtree that cannot draw anything, because the length text of its level and of every
 // level below is 0, is left out; it would bring the turtle back to where it began.
 class TreeWalk
@@ -20,9 +23,11 @@ class TreeWalk
 public:
     TreeWalk(std::int32_t depth, long double length, long double factor, char32_t separator);
 
+    // The tree's moves, told to `sink` as a Turtle tells them; the way ends at the origin.
     // Raises EOverflow when a branch length leaves the 80-bit range, EStackOverflow when the
-    // stack cannot take the next level, and whatever the turtle raises.
-    void lead(Turtle &turtle);
+    // stack cannot take the next level, runtime::Exception when a place lies beyond
+    // Turtle::kLargestCoordinate, and whatever the sink raises.
+    template <class Sink> void lead(Sink &sink) { walk(sink, depth_, 0, Point{}, 0); }
 
 private:
     // The stack the walk may take: thousands of levels, far more than a tree can have that
@@ -32,8 +37,12 @@ private:
     // Beyond this many levels below a zero trunk no search for a longer one goes; a tree
     // that deep is deeper than any stack.
     static constexpr std::uint64_t kLookAhead = std::uint64_t{1} << 24;
+    // The headings of a tree: multiples of its first turn.
+    static constexpr int kHeadings = 360 / runtime::TreeLevels::kFirstTurn;
+    static_assert(runtime::TreeLevels::kSecondTurn == -2 * runtime::TreeLevels::kFirstTurn);
 
-    void walk(Turtle &turtle, std::int32_t depth, std::size_t level);
+    template <class Sink>
+    void walk(Sink &sink, std::int32_t depth, std::size_t level, Point from, int heading);
     long double distance(std::size_t level);
     bool drawsNothing(std::int32_t depth, std::size_t level);
     std::uint64_t firstDrawnLevel(std::size_t level);
@@ -43,6 +52,29 @@ private:
     char32_t separator_;
     runtime::StackGuard guard_;
     runtime::TreeLevels levels_;
-    std::vector<long double> distances_; // the trunk lengths as read back, level by level
     std::optional<std::uint64_t> firstDrawnLevel_;
+    // Sine and cosine of each heading, counter-clockwise from straight up.
+    std::array<Turtle::Direction, kHeadings> directions_;
 };
+
+template <class Sink>
+void TreeWalk::walk(Sink &sink, std::int32_t depth, std::size_t level, Point from, int heading)
+{
+    guard_.check();
+    if (depth < 1 || drawsNothing(depth, level)) {
+        return;
+    }
+    const long double trunk = distance(level);
+    Point to = from;
+    if (trunk != 0) {
+        to = Turtle::step(from, trunk, directions_[static_cast<std::size_t>(heading)]);
+        sink.moved(from, to, false);
+    }
+    if (depth > 1) {
+        walk(sink, depth - 1, level + 1, to, (heading + 1) % kHeadings);
+        walk(sink, depth - 1, level + 1, to, (heading + kHeadings - 1) % kHeadings);
+    }
+    if (trunk != 0) {
+        sink.moved(to, from, true);
+    }
+}

@@ -18,7 +18,6 @@ void Turtle::tooLarge()
 
 void Turtle::moveBy(long double distance)
 {
-    checkRange(distance);
     const Point from = position_;
     const long double heading = this->heading();
     if (walksBack(distance, heading)) {
@@ -28,11 +27,7 @@ void Turtle::moveBy(long double distance)
         sink_.moved(from, position_, true);
         return;
     }
-    const Direction &towards = direction(heading);
-    // Heading up is towards smaller y on the screen; turning left turns towards smaller x.
-    const Point to{from.x - distance * towards.sine, from.y - distance * towards.cosine};
-    checkRange(to.x);
-    checkRange(to.y);
+    const Point to = step(from, distance, direction(heading));
     if (wayOut_.size() == kWayOutDepth) {
         wayOut_.erase(wayOut_.begin(), wayOut_.begin() + kWayOutDepth / 2);
     }
@@ -57,9 +52,14 @@ void Turtle::turn(long double degrees)
     whole_ = false;
 }
 
-const Turtle::Direction &Turtle::newDirection(Direction &entry, long double heading)
+Turtle::Direction Turtle::directionOf(long double heading)
 {
     const long double radians = heading * std::numbers::pi_v<long double> / 180;
-    entry = {heading, std::sin(radians), std::cos(radians)};
+    return {heading, std::sin(radians), std::cos(radians)};
+}
+
+const Turtle::Direction &Turtle::newDirection(Direction &entry, long double heading)
+{
+    entry = directionOf(heading);
     return entry;
 }

@@ -35,7 +35,8 @@ public:
     }
     void turn(long double degrees);
     // The same for whole degrees, |degrees| < 2^31 - 360, counted in integers while the
-    // heading is whole: the turns of a tree cost no floating-point work.
+    // heading is whole: the turns of a protocol read back cost no floating-point work, which
+    // keeps svg-bench's read-back within its bound.
     void turnWhole(std::int32_t degrees)
     {
         if (!whole_) {
@@ -63,6 +64,26 @@ public:
     }
 
     const Point &position() const { return position_; }
+
+    // A heading's sine and cosine.
+    struct Direction
+    {
+        long double heading = -1; // never a heading: an empty entry
+        long double sine = 0;
+        long double cosine = 0;
+    };
+    static Direction directionOf(long double heading);
+    // The place `distance` from `from` towards `towards`, as a move takes the turtle there.
+    // Raises runtime::Exception when the distance or the place is beyond kLargestCoordinate.
+    static Point step(const Point &from, long double distance, const Direction &towards)
+    {
+        checkRange(distance);
+        // Heading up is towards smaller y on the screen; turning left turns towards smaller x.
+        const Point to{from.x - distance * towards.sine, from.y - distance * towards.cosine};
+        checkRange(to.x);
+        checkRange(to.y);
+        return to;
+    }
     // Degrees counter-clockwise from straight up, in [0, 360).
     long double heading() const { return whole_ ? wholeHeading_ : heading_; }
 
@@ -79,12 +100,6 @@ private:
         Point from;
         long double heading;
         long double distance;
-    };
-    struct Direction
-    {
-        long double heading = -1; // never a heading: an empty entry
-        long double sine = 0;
-        long double cosine = 0;
     };
 
     void moveBy(long double distance);

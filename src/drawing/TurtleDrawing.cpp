@@ -39,14 +39,10 @@ void TurtleDrawing::drawTree(std::int32_t depth, long double length, long double
     }
     TreeWalk walk(depth, length, factor, separator);
     DrawingBounds bounds;
-    Turtle measuring(bounds);
-    walk.lead(measuring);
-    backAtStart_ = bounds.isAtStart(measuring.position());
+    walk.lead(bounds);
+    backAtStart_ = true; // a tree's way ends where it began
 
-    drawSecondPass(bounds, [&walk](MoveSink &sink) {
-        Turtle drawing(sink);
-        walk.lead(drawing);
-    });
+    drawSecondPass(bounds, [&walk](auto &sink) { walk.lead(sink); });
 }
 
 void TurtleDrawing::drawInput(int descriptor, char32_t separator)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/TreeLevels.h"
 
+#include "runtime/DecimalText.h"
 #include "runtime/Exception.h"
 #include "runtime/Extended.h"
 #include "runtime/LengthText.h"
@@ -35,8 +36,10 @@ const TreeLevels::Level &TreeLevels::at(std::size_t level)
 void TreeLevels::append(long double length)
 {
     const QString text = lengthText(length, separator_);
+    // A length text is always a number.
+    const long double readBack = tryTextToFloat(text, separator_).value_or(0);
     levels_.push_back(
-        {length, text, ProtocolLine(kForward + text), ProtocolLine(kBackward + text)});
+        {length, text, readBack, ProtocolLine(kForward + text), ProtocolLine(kBackward + text)});
 }
 
 long double TreeLevels::branchLength(long double length, long double factor)

@@ -30,7 +30,8 @@ public:
     struct Level
     {
         long double length;
-        QString text; // the length text, as the protocol shows it
+        QString text;         // the length text, as the protocol shows it
+        long double readBack; // the length a reader of the protocol gets from the text
         ProtocolLine forward;
         ProtocolLine backward;
     };

@@ -80,6 +80,33 @@ TForm::TForm(QWidget *parent) : QWidget(parent)
     setPalette(buttonFace);
 }
 
+void TForm::setFontName(const QString &name)
+{
+    fontName_ = name;
+    applyDescribedFont();
+}
+
+void TForm::setFontHeight(int height)
+{
+    fontHeight_ = height;
+    applyDescribedFont();
+}
+
+void TForm::setPixelsPerInch(int pixelsPerInch)
+{
+    pixelsPerInch_ = pixelsPerInch;
+    applyDescribedFont();
+}
+
+// The description gives the font before its controls: they are made, and measured, in the
+// form's font, and no other font is loaded for them.
+void TForm::applyDescribedFont()
+{
+    if (fontHeight_ != 0) {
+        applyFont();
+    }
+}
+
 void TForm::loaded()
 {
     designedOuterSize_ = size();

@@ -26,12 +26,12 @@ public:
     QPoint designedPosition() const { return designedPosition_; }
     void setDesignedPosition(QPoint position) { designedPosition_ = position; }
     QString fontName() const { return fontName_; }
-    void setFontName(const QString &name) { fontName_ = name; }
+    void setFontName(const QString &name);
     // As in the description: negative for the height of the characters without leading.
     int fontHeight() const { return fontHeight_; }
-    void setFontHeight(int height) { fontHeight_ = height; }
+    void setFontHeight(int height);
     int pixelsPerInch() const { return pixelsPerInch_; }
-    void setPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+    void setPixelsPerInch(int pixelsPerInch);
     // The height of the text "0" in the form's font on the screen it was designed for.
     int textHeight() const { return textHeight_; }
     void setTextHeight(int height) { textHeight_ = height; }
@@ -46,6 +46,7 @@ protected:
 
 private:
     void applyFont();
+    void applyDescribedFont();
     void scaleControls(int measuredTextHeight);
     void placeOnScreen();
     void fitOuterSize();

@@ -54,43 +54,74 @@ bool TMemoStrings::lastLineEmpty() const
     return memo_.document()->lastBlock().length() <= 1;
 }
 
-void TMemoStrings::Add(const QString &line)
+// `line` and its line end must fit as a whole behind text of `length` characters.
+void TMemoStrings::checkRoom(qsizetype length, const QString &line)
 {
-    // Line `index` exists when the text is empty or ends with a line end (as it always does
-    // while the protocol is written): the new line goes there, followed by a line end.
-    // Otherwise it goes behind the last line, on a line of its own.
-    const int index = Count();
-    const QTextBlock lineAtIndex = memo_.document()->findBlockByNumber(index);
-    const QString lineEnd(u'\n');
-    const QString inserted = lineAtIndex.isValid() ? line + lineEnd : lineEnd + line;
-    if (textLength() + inserted.size() + kLineEndExtra > kCapacity) {
+    const qsizetype inserted = line.size() + 1;
+    if (length + inserted + kLineEndExtra > kCapacity) {
         throw runtime::EOutOfResources(Msg::InsertLineFailed);
     }
+}
 
-    std::optional<QTextCursor> single;
-    QTextCursor &cursor = update_ ? update_->cursor : single.emplace(memo_.document());
-    if (lineAtIndex.isValid()) {
-        cursor.setPosition(lineAtIndex.position());
-    } else {
-        cursor.movePosition(QTextCursor::End);
+// The caret stands behind the new line; it must be where the whole line would end.
+void TMemoStrings::checkCaret(int caret, int start, const QString &line)
+{
+    if (caret != start + line.size() + 1) {
+        throw runtime::EOutOfResources(Msg::InsertLineFailed);
     }
-    const int start = cursor.position();
-    const Formats formats = update_ ? update_->formats : Formats::at(cursor);
-    if (!lineAtIndex.isValid()) {
+}
+
+// On an empty last line (as while the protocol is written) the new line goes there,
+// followed by a line end; behind a last line that is not empty, on a line of its own.
+void TMemoStrings::insertLine(QTextCursor &cursor, const QString &line, bool atLineStart,
+                              const Formats &formats)
+{
+    if (!atLineStart) {
         cursor.insertBlock(formats.block, formats.character);
     }
     cursor.insertText(line, formats.character);
-    if (lineAtIndex.isValid()) {
+    if (atLineStart) {
         cursor.insertBlock(formats.block, formats.character);
     }
-    // The caret stands behind the new line; it must be where the whole line would end.
-    if (!update_) {
-        memo_.setTextCursor(cursor);
+}
+
+void TMemoStrings::Add(const QString &line)
+{
+    if (update_) {
+        addToUpdate(line);
+    } else {
+        addAlone(line);
     }
-    const int caret = update_ ? cursor.position() : memo_.textCursor().position();
-    if (caret != start + inserted.size()) {
-        throw runtime::EOutOfResources(Msg::InsertLineFailed);
+}
+
+void TMemoStrings::addAlone(const QString &line)
+{
+    checkRoom(textLength(), line);
+    const bool atLineStart = lastLineEmpty();
+    QTextCursor cursor(memo_.document());
+    cursor.movePosition(QTextCursor::End);
+    const int start = cursor.position();
+    insertLine(cursor, line, atLineStart, Formats::at(cursor));
+    memo_.setTextCursor(cursor);
+    checkCaret(memo_.textCursor().position(), start, line);
+}
+
+// The update's running figures answer for the document: its cursor stays at the end, and
+// the length grows by what each insertion added.
+void TMemoStrings::addToUpdate(const QString &line)
+{
+    Pending &update = *update_;
+    checkRoom(update.length, line);
+    const QTextDocument &document = *memo_.document();
+    const int start = update.cursor.position();
+    const int blocks = document.blockCount();
+    insertLine(update.cursor, line, update.atLineStart, update.formats);
+    const int caret = update.cursor.position();
+    update.length += caret - start + (document.blockCount() - blocks) * kLineEndExtra;
+    if (!update.atLineStart) {
+        update.atLineStart = lastLineEmpty();
     }
+    checkCaret(caret, start, line);
 }
 
 TMemoStrings::Formats TMemoStrings::Formats::at(const QTextCursor &cursor)
@@ -106,7 +137,8 @@ TMemoStrings::Update::Update(TMemoStrings &lines) : lines_(lines)
     lines_.memo_.document()->setUndoRedoEnabled(false);
     QTextCursor cursor(lines_.memo_.document());
     cursor.movePosition(QTextCursor::End);
-    lines_.update_.emplace(Pending{cursor, Formats::at(cursor)});
+    lines_.update_.emplace(
+        Pending{cursor, Formats::at(cursor), lines_.textLength(), lines_.lastLineEmpty()});
     lines_.update_->cursor.beginEditBlock();
 }
 

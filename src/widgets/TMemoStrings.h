@@ -11,7 +11,7 @@
 class QPlainTextEdit;
 
 // The line list of a memo. It keeps no copy of the text: every operation asks the text area
-// itself.
+// itself, except that an Update keeps the length and the state of the last line as it adds.
 class TMemoStrings
 {
 public:
@@ -59,14 +59,23 @@ private:
         QTextCharFormat character;
         QTextBlockFormat block;
     };
-    // Where the lines of an Update go, and with which formats.
+    // Where the lines of an Update go, with which formats, and the running figures of the
+    // text: its length as textLength() counts it, and whether its last line is empty.
     struct Pending
     {
         QTextCursor cursor;
         Formats formats;
+        qsizetype length = 0;
+        bool atLineStart = true;
     };
 
     bool lastLineEmpty() const;
+    static void checkRoom(qsizetype length, const QString &line);
+    static void checkCaret(int caret, int start, const QString &line);
+    static void insertLine(QTextCursor &cursor, const QString &line, bool atLineStart,
+                           const Formats &formats);
+    void addAlone(const QString &line);
+    void addToUpdate(const QString &line);
 
     QPlainTextEdit &memo_;
     std::optional<Pending> update_; // while an Update lives

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/TSpinButton.h"
 
+#include "widgets/PngResource.h"
 #include "widgets/TApplication.h"
 
 #include "runtime/Exception.h"
@@ -18,8 +19,8 @@ namespace {
 // scale the window.
 QIcon glyph(const QString &name)
 {
-    QIcon icon(QPixmap(u":/"_s + name));
-    QPixmap twice(u":/"_s + name + u"@2x"_s);
+    QIcon icon(pngResource(u":/"_s + name));
+    QPixmap twice = pngResource(u":/"_s + name + u"@2x"_s);
     twice.setDevicePixelRatio(2);
     icon.addPixmap(twice);
     return icon;
