@@ -139,7 +139,7 @@ bench-build:
 bench: bench-build
 	@echo "== Die Laufzeitschicht =="
 	$(BENCH_DIR)/bench/core-bench --benchmark_min_time=0.2
-	@echo "== Ein Klick bei Tiefe 11 gegen ein setPlainText (offscreen) =="
+	@echo "== Ein Klick bei Tiefe 11 und bei 12 (mit Fehlerfenster) gegen ein setPlainText (offscreen) =="
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/click-bench
 	@echo "== Das Neuzeichnen des Zeichnungsfensters gegen QPainter::drawLines (offscreen) =="
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/drawing-bench
