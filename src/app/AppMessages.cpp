@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppMessages.h"
 
-#include "runtime/Messages.h"
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace app {
@@ -61,11 +59,6 @@ QString messageText(Msg id)
         return u"Die Datei '%s' kann nicht geschrieben werden"_s;
     }
     return {};
-}
-
-QString formatMessage(Msg id, const QList<runtime::VisibleText> &arguments)
-{
-    return runtime::fillMessage(messageText(id), arguments);
 }
 
 } // namespace app

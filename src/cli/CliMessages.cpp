@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliMessages.h"
 
-#include "runtime/Messages.h"
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace cli {
@@ -75,11 +73,6 @@ QString messageText(Msg id)
         return u"Das Argument '%s' ist kein gültiger UTF-8-Text"_s;
     }
     return {};
-}
-
-QString formatMessage(Msg id, const QList<runtime::VisibleText> &arguments)
-{
-    return runtime::fillMessage(messageText(id), arguments);
 }
 
 } // namespace cli

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "runtime/VisibleText.h"
+#include "runtime/Messages.h"
 
 #include <QList>
 #include <QString>
@@ -30,8 +30,7 @@ enum class Msg
 
 QString messageText(Msg id);
 
-// The text of `id` with its "%s" places filled in from `arguments`, in order, as every
-// message is (runtime::fillMessage).
-QString formatMessage(Msg id, const QList<runtime::VisibleText> &arguments = {});
+// The text of `id` with its "%s" places filled in, as every message is.
+using runtime::formatMessage;
 
 } // namespace cli

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DrawingMessages.h"
 
-#include "runtime/Messages.h"
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace drawing {
@@ -27,11 +25,6 @@ QString messageText(Msg id)
         return u"Die Zwischendatei für das Bild kann im Verzeichnis '%s' nicht angelegt werden"_s;
     }
     return {};
-}
-
-QString formatMessage(Msg id, const QList<runtime::VisibleText> &arguments)
-{
-    return runtime::fillMessage(messageText(id), arguments);
 }
 
 } // namespace drawing

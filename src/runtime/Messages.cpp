@@ -46,11 +46,6 @@ QString messageText(Msg id)
     return {};
 }
 
-QString formatMessage(Msg id, const QList<VisibleText> &arguments)
-{
-    return fillMessage(messageText(id), arguments);
-}
-
 namespace {
 
 bool isPlace(QStringView format, qsizetype at)

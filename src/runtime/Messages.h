@@ -33,12 +33,17 @@ inline constexpr qsizetype kMaxMessageLength = 255;
 
 QString messageText(Msg id);
 
-// The text of `id` with its "%s" (and "%p") places filled in from `arguments`, in order,
-// each in its visible form. A message that would be longer than kMaxMessageLength characters
-// shortens its longest quotes in their middle, so that its own words are always there.
-QString formatMessage(Msg id, const QList<VisibleText> &arguments = {});
-
-// The same for a message text of any layer.
+// `format` with its "%s" (and "%p") places filled in from `arguments`, in order, each in its
+// visible form. A message that would be longer than kMaxMessageLength characters shortens its
+// longest quotes in their middle, so that its own words are always there.
 QString fillMessage(QStringView format, const QList<VisibleText> &arguments);
+
+// The text of `id`, a message of this layer or of any other (whose messageText() is found in
+// the namespace of its Msg), filled in by fillMessage().
+template <typename Message>
+QString formatMessage(Message id, const QList<VisibleText> &arguments = {})
+{
+    return fillMessage(messageText(id), arguments);
+}
 
 } // namespace runtime
