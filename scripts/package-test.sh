@@ -66,7 +66,7 @@ written=$(/usr/bin/baumprotokoll-cli --decimal-separator . 3 30 0.5 | paste -sd 
 echo "Prüfen: das installierte Programm zeigt sein Fenster unter Xvfb"
 xvfb-run --auto-servernum bash -c '
     /usr/bin/baumprotokoll & pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --pid $pid --name "^Form1$" | head -n 1)
+    window=$(timeout 60 xdotool search --all --sync --onlyvisible --pid $pid --name "^Form1$" | head -n 1)
     kill $pid
     [ -n "$window" ]' || fail "no window of the installed program"
 

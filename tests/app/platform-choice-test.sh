@@ -25,7 +25,7 @@ fi
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^Form1$' | head -n 1)
+window=$(find_window "$pid" '^Form1$')
 [ -n "$window" ] || fail "no X11 window Form1 appeared"
 geometry=$(xwininfo -id "$window")
 for expected in 'Absolute upper-left X:  200' 'Absolute upper-left Y:  99'; do

@@ -25,7 +25,7 @@ fi
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-form=$(timeout 60 xdotool search --all --sync --onlyvisible --pid "$pid" --name '^Form1$' | head -n 1)
+form=$(find_window "$pid" '^Form1$')
 [ -n "$form" ] || fail "no window Form1 appeared"
 
 # Depth 6, start length 30, factor 0.7: a tree of 219 lines that fills the text area.
@@ -38,7 +38,7 @@ xdotool type --delay 5 0.7
 xdotool mousemove --window "$form" 100 24 click 1
 sleep 0.5
 xdotool key F5
-drawing=$(timeout 60 xdotool search --all --sync --onlyvisible --pid "$pid" --name '^Zeichnung$' | head -n 1)
+drawing=$(find_window "$pid" '^Zeichnung$')
 [ -n "$drawing" ] || fail "F5 opened no window Zeichnung"
 
 geometry=$(xwininfo -id "$drawing")

@@ -26,7 +26,7 @@ fi
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^Form1$' | head -n 1)
+window=$(find_window "$pid" '^Form1$')
 [ -n "$window" ] || fail "no window Form1 appeared"
 geometry=$(xwininfo -id "$window")
 for expected in 'Absolute upper-left X:  200' 'Absolute upper-left Y:  99' \
@@ -58,7 +58,7 @@ xdotool mousemove --window "$window" 100 24 click 1
 # The box is the program's other visible window with its title (the main window's icon
 # bears it too).
 error_boxes() {
-    xdotool search --onlyvisible --pid "$pid" --name '^baumprotokoll$' | grep -vx "$window"
+    xdotool search --all --onlyvisible --pid "$pid" --name '^baumprotokoll$' | grep -vx "$window"
 }
 box=
 for _ in $(seq 600); do
@@ -100,7 +100,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did 
 (ulimit -s 400 && exec "$program") &
 pid=$!
 trap 'kill $pid $wm 2>/dev/null || true' EXIT
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Form1$' | head -n 1)
+window=$(find_window "$pid" '^Form1$' 20)
 [ -n "$window" ] || fail "no window Form1 appeared under openbox"
 
 # The classic icon name too, for window lists that read only that one.

@@ -41,7 +41,7 @@ unset QT_QPA_PLATFORM
 export DISPLAY=$display WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland
 "$program" &
 pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^Form1$' | head -n 1)
+window=$(find_window "$pid" '^Form1$')
 [ -n "$window" ] || fail "no X11 window Form1 appeared on XWayland"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 xprop -id "$window" WM_CLASS | grep -qF "\"$wm_class\"" ||
