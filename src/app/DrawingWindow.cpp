@@ -8,7 +8,7 @@
 #include "widgets/TMemo.h"
 #include "widgets/WindowPlacement.h"
 
-#include "drawing/ByteSink.h"
+#include "drawing/ByteArraySink.h"
 #include "drawing/TurtleDrawing.h"
 
 #include <QBuffer>
@@ -37,17 +37,6 @@ constexpr QSize kMinimumSize(420, 360);
 constexpr int kGap = 8;
 // The PNG picture is as wide as the SVG picture is shown.
 constexpr int kPictureWidth = 800;
-
-// The bytes of a picture, gathered in memory: the text area's protocol is small.
-class BytesSink : public ByteSink
-{
-public:
-    void write(QByteArrayView bytes) override { bytes_.append(bytes); }
-    const QByteArray &bytes() const { return bytes_; }
-
-private:
-    QByteArray bytes_;
-};
 
 // Beside `main` on its right where the screen has room, else on its left, and always inside
 // the screen's available area.
@@ -320,7 +309,7 @@ void DrawingWindow::savePicture()
 // The same picture as the command-line tool's of the same protocol.
 QByteArray DrawingWindow::svgPicture() const
 {
-    BytesSink picture;
+    ByteArraySink picture;
     TurtleDrawing(picture).drawText(ProtocolFiles::protocolText(memo_.toPlainText()), separator_);
     return picture.bytes();
 }

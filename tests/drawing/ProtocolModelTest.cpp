@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/ProtocolModel.h"
-#include "drawing/ByteSink.h"
+#include "drawing/ByteArraySink.h"
 #include "drawing/SvgCanvas.h"
 #include "drawing/TurtleDrawing.h"
 
@@ -22,13 +22,6 @@ QString textOf(const QString &slashed)
 {
     return slashed.split(u'/').join(u'\n') + u'\n';
 }
-
-class BytesSink : public ByteSink
-{
-public:
-    void write(QByteArrayView bytes) override { bytes_.append(bytes); }
-    QByteArray bytes_;
-};
 
 } // namespace
 
@@ -170,7 +163,7 @@ void ProtocolModelTest::drawsTheSegmentsOfTheToolsPicture()
 {
     QFETCH(QString, protocol);
     const QString text = textOf(protocol);
-    BytesSink svg;
+    ByteArraySink svg;
     TurtleDrawing(svg).drawText(text.toUtf8(), U'.');
 
     const ProtocolModel model(text, U'.');
@@ -183,7 +176,7 @@ void ProtocolModelTest::drawsTheSegmentsOfTheToolsPicture()
         canvas.appendPoint(written, segment.to);
         segments.append(QString::fromStdString(written));
     }
-    QCOMPARE(segments, svgSegments(QString::fromUtf8(svg.bytes_)));
+    QCOMPARE(segments, svgSegments(QString::fromUtf8(svg.bytes())));
 }
 
 void ProtocolModelTest::countsTheSegmentsThroughALine()
