@@ -86,8 +86,12 @@ void DrawingView::setCaretLine(int line)
 
 QPointF DrawingView::toView(const Point &point) const
 {
-    return fit_.offset +
-           fit_.scale * QPointF(static_cast<double>(point.x), static_cast<double>(point.y));
+    return fit_.place(point);
+}
+
+QPointF DrawingView::Fit::place(const Point &point) const
+{
+    return offset + scale * QPointF(static_cast<double>(point.x), static_cast<double>(point.y));
 }
 
 DrawingView::Fit DrawingView::fitInto(const DrawingBounds &bounds, QSizeF size)
@@ -114,12 +118,8 @@ QList<QLineF> DrawingView::linesIn(const ProtocolModel &model, const Fit &fit)
 {
     QList<QLineF> lines;
     lines.reserve(static_cast<qsizetype>(model.segments().size()));
-    const auto place = [&fit](const Point &point) {
-        return fit.offset +
-               fit.scale * QPointF(static_cast<double>(point.x), static_cast<double>(point.y));
-    };
     for (const ProtocolModel::Segment &segment : model.segments()) {
-        lines.append(QLineF(place(segment.from), place(segment.to)));
+        lines.append(QLineF(fit.place(segment.from), fit.place(segment.to)));
     }
     return lines;
 }

@@ -44,10 +44,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // How the drawing's points map to the view's.
     struct Fit
     {
         double scale = 1;
         QPointF offset;
+
+        QPointF place(const Point &point) const;
     };
     static Fit fitInto(const DrawingBounds &bounds, QSizeF size);
     static QList<QLineF> linesIn(const ProtocolModel &model, const Fit &fit);
