@@ -21,7 +21,8 @@
 class TreeWalk
 {
 public:
-    TreeWalk(std::int32_t depth, long double length, long double factor, char32_t separator);
+    TreeWalk(std::int32_t depth, runtime::Extended length, runtime::Extended factor,
+             char32_t separator);
 
     // The tree's moves, told to `sink` as a Turtle tells them; the way ends at the origin.
     // Raises EOverflow when a branch length leaves the 80-bit range, EStackOverflow when the
@@ -48,7 +49,7 @@ private:
     std::uint64_t firstDrawnLevel(std::size_t level);
 
     std::int32_t depth_;
-    long double factor_;
+    runtime::Extended factor_;
     char32_t separator_;
     runtime::StackGuard guard_;
     runtime::TreeLevels levels_;
