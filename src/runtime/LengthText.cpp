@@ -18,6 +18,8 @@ namespace {
 constexpr int kExpansionDigits = DecimalDigits::kMostDigits;
 // At most this many digits are shown; a longer whole number takes the scientific form.
 constexpr int kShownDigits = 3;
+// The biased exponent of 1/16.
+constexpr int kOneSixteenthExponent = Extended::kExponentBias - 4;
 
 DecimalDigits shownNumber(const Extended &length)
 {
@@ -68,8 +70,9 @@ QString lengthText(const Extended &length, char32_t separator)
     if (length.isInfinite()) {
         return sign + u"INF"_s;
     }
-    // What rounds to zero, zero itself included, is 0 without a sign.
-    if (length.isZero()) {
+    // What rounds to zero, zero itself included, is 0 without a sign. Below 1/16 it is 0
+    // whatever the expansion gives, which for the tiniest numbers is a long computation.
+    if (length.exponent() < kOneSixteenthExponent) {
         return u"0"_s;
     }
     const DecimalDigits shown = shownNumber(length);
