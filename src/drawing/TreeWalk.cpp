@@ -25,9 +25,13 @@ TreeWalk::TreeWalk(std::int32_t depth, runtime::Extended length, runtime::Extend
     }
 }
 
+// Converted once a level: the walk asks at every move.
 long double TreeWalk::distance(std::size_t level)
 {
-    return levels_.at(level).readBack.toLongDouble();
+    while (distances_.size() <= level) {
+        distances_.push_back(levels_.at(distances_.size()).readBack.toLongDouble());
+    }
+    return distances_[level];
 }
 
 // The lengths of a tree shrink or grow steadily with the factor. Below a factor of 1 a zero

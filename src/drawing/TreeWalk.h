@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // Leads a sink along the moves a turtle makes on the protocol of a tree as the protocol writer
 // writes it, without writing it: the same trunks, their lengths as read back from their
@@ -53,6 +54,7 @@ private:
     char32_t separator_;
     runtime::StackGuard guard_;
     runtime::TreeLevels levels_;
+    std::vector<long double> distances_; // the levels' lengths as read back, as long double
     std::optional<std::uint64_t> firstDrawnLevel_;
     // Sine and cosine of each heading, counter-clockwise from straight up.
     std::array<Turtle::Direction, kHeadings> directions_;
