@@ -133,7 +133,7 @@ private:
     DrawingWindowOpener *opener_ = nullptr;
 };
 
-// The file dialog keeps its settings in the home folder, and opens in the documents folder.
+// The file dialog opens in the documents folder, and without one in the home folder.
 void DrawingWindowTest::initTestCase()
 {
     QVERIFY(home_.isValid());

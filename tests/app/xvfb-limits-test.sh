@@ -48,21 +48,27 @@ start_with_limit() {
     kill -9 "$pid"
 }
 
-for megabytes in 60 70 80 90 100 110 120; do
-    start_with_limit "$megabytes"
-    said=$(cat "$scratch/stderr")
-    case $outcome in
-        255) [ "$said" = "$name: Nicht genügend Arbeitsspeicher für die grafische Oberfläche" ] ||
-                 fail "under $megabytes MB it said: $said" ;;
-        127) [ "$megabytes" -lt 75 ] && grep -q 'error while loading shared libraries' <<<"$said" ||
-                 fail "under $megabytes MB the program did not load: $said" ;;
-        *) fail "under $megabytes MB: $outcome, not the line and 255 ($said)" ;;
-    esac
-done
-
-start_with_limit 1024
-[ "$outcome" = window ] || fail "under 1024 MB no window appeared: $outcome ($(cat "$scratch/stderr"))"
-close_and_expect_exit "$close_window" "$(find_window "$pid" '^Form1$')" "$pid"
+# AddressSanitizer maps terabytes of address space for itself: a program built with it
+# cannot start under any such limit, and is tried under none.
+if ldd "$program" | grep -q libasan; then
+    echo "xvfb-limits-test.sh: built with AddressSanitizer, tried under no ulimit -v"
+else
+    for megabytes in 60 70 80 90 100 110 120; do
+        start_with_limit "$megabytes"
+        said=$(cat "$scratch/stderr")
+        case $outcome in
+            255) [ "$said" = "$name: Nicht genügend Arbeitsspeicher für die grafische Oberfläche" ] ||
+                     fail "under $megabytes MB it said: $said" ;;
+            127) [ "$megabytes" -lt 75 ] && grep -q 'error while loading shared libraries' <<<"$said" ||
+                     fail "under $megabytes MB the program did not load: $said" ;;
+            *) fail "under $megabytes MB: $outcome, not the line and 255 ($said)" ;;
+        esac
+    done
+    start_with_limit 1024
+    [ "$outcome" = window ] ||
+        fail "under 1024 MB no window appeared: $outcome ($(cat "$scratch/stderr"))"
+    close_and_expect_exit "$close_window" "$(find_window "$pid" '^Form1$')" "$pid"
+fi
 
 # An X server of the test's own, which goes away under the window.
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" 2>/dev/null &

@@ -31,7 +31,9 @@ export HOME=$scratch/no-home XDG_RUNTIME_DIR=$scratch/runtime TMPDIR=$scratch/tm
 named=$scratch/out/baum.svg
 
 # One file of calls per process and thread, so that no call is split by another's.
-strace -f -ff -qq -y -o "$scratch/trace" -e trace=%file,%process "$program" 2>"$scratch/stderr" &
+# (LeakSanitizer, in a build with the sanitizers, cannot look for leaks under strace.)
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    strace -f -ff -qq -y -o "$scratch/trace" -e trace=%file,%process "$program" 2>"$scratch/stderr" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
 # The program is strace's child; its windows bear its process id.
@@ -151,8 +153,8 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 [ -S "$bus" ] || fail "the test's dbus-daemon did not start"
-DBUS_SESSION_BUS_ADDRESS=unix:path=$bus strace -f -qq -o "$scratch/connects" -e trace=connect \
-    "$program" &
+DBUS_SESSION_BUS_ADDRESS=unix:path=$bus ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    strace -f -qq -o "$scratch/connects" -e trace=connect "$program" &
 pid=$!
 trap 'kill $pid $daemon 2>/dev/null || true; rm -rf "$scratch"' EXIT
 traced=
