@@ -7,7 +7,7 @@
 #include <QList>
 #include <QString>
 
-// The texts of the drawing window and of saving.
+// The texts of the drawing window, of saving, and of the window system's start and end.
 namespace app {
 
 enum class Msg
@@ -35,7 +35,32 @@ enum class Msg
     StatusEmpty,
     PictureFilters,
     ProtocolFilter,
+    ReplaceQuestion,
     SaveFailed,
+    KeptAsItWas,
+    PartlyOverwritten,
+    // Why a file cannot be written: the end of the three messages above.
+    DiskFull,
+    QuotaExceeded,
+    FileTooLarge,
+    ReadOnlyMedium,
+    NoRightToFile,
+    NoRightToFolder,
+    NoFolder,
+    NotAFolder,
+    NameTooLong,
+    LinkLoop,
+    LinkToNothing,
+    IsFolder,
+    IsPipe,
+    IsDevice,
+    IsNoRegularFile,
+    NameTaken,
+    FileGone,
+    SystemError,
+    // The lines on standard error when the window system cannot start or goes away.
+    NoMemoryForWindowSystem,
+    WindowSystemLost,
 };
 
 QString messageText(Msg id);

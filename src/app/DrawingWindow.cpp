@@ -51,9 +51,10 @@ QPoint besidePlace(const QRect &main, QSize size, const QRect &area)
 
 } // namespace
 
-DrawingWindow::DrawingWindow(TMemo &memo, char32_t separator, ProtocolPlayer::Clock clock)
-    : memo_(memo), separator_(separator), player_(std::move(clock)), view_(new DrawingView),
-      status_(new QLabel)
+DrawingWindow::DrawingWindow(TMemo &memo, char32_t separator, ProtocolFiles &files,
+                             ProtocolPlayer::Clock clock)
+    : memo_(memo), separator_(separator), files_(files), player_(std::move(clock)),
+      view_(new DrawingView), status_(new QLabel)
 {
     setWindowTitle(app::messageText(Msg::DrawingTitle));
     // The main window alone decides when the program ends.
@@ -70,6 +71,8 @@ DrawingWindow::DrawingWindow(TMemo &memo, char32_t separator, ProtocolPlayer::Cl
             [this] { Application->dispatch([this] { textChanged(); }); });
     connect(&memo_, &QPlainTextEdit::cursorPositionChanged, this,
             [this] { Application->dispatch([this] { caretMoved(); }); });
+    memo_.installEventFilter(this);
+    memo_.viewport()->installEventFilter(this);
     connect(view_, &DrawingView::lineClicked, this, [this](int line) {
         Application->dispatch([this, line] {
             player_.stop();
@@ -276,6 +279,19 @@ void DrawingWindow::toLast()
     moveCaretTo(lastLine());
 }
 
+// While the protocol plays, the caret is the player's: the user's first key or click in the
+// text area stops the playing, so that nothing typed lands on the line the player is at. The
+// key that stops it does nothing else; a click goes on to place the caret.
+bool DrawingWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool typed = event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod;
+    if ((typed || event->type() == QEvent::MouseButtonPress) && player_.isPlaying()) {
+        Application->dispatch([this] { player_.stop(); });
+        return typed;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void DrawingWindow::keyPressEvent(QKeyEvent *event)
 {
     const std::pair<int, void (DrawingWindow::*)()> keys[] = {
@@ -297,9 +313,8 @@ void DrawingWindow::keyPressEvent(QKeyEvent *event)
 void DrawingWindow::savePicture()
 {
     player_.stop();
-    const QString path =
-        ProtocolFiles::askForName(this, app::messageText(Msg::SavePicture).remove(u'…'),
-                                  app::messageText(Msg::PictureFilters), u"svg"_s);
+    const QString path = files_.askForName(this, app::messageText(Msg::SavePicture).remove(u'…'),
+                                           app::messageText(Msg::PictureFilters), u"svg"_s);
     if (!path.isEmpty()) {
         ProtocolFiles::write(path, path.endsWith(u".png"_s, Qt::CaseInsensitive) ? pngPicture()
                                                                                  : svgPicture());
@@ -332,5 +347,5 @@ QByteArray DrawingWindow::pngPicture() const
 void DrawingWindow::saveProtocol()
 {
     player_.stop();
-    ProtocolFiles::saveProtocol(this, memo_.toPlainText());
+    files_.saveProtocol(this, memo_.toPlainText());
 }

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class ProtocolFiles;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -19,13 +20,15 @@ class TMemo;
 // The second window, "Zeichnung": draws the protocol that a text area holds and follows its
 // caret line by line. It reads the text again only after the text changed, once the event
 // loop is back (not for every line a click writes), and plays the protocol by moving the
-// text area's caret. Closing it only hides it; it never keeps the program running.
+// text area's caret. It saves its picture and the protocol through `files`. Closing it only
+// hides it; it never keeps the program running.
 class DrawingWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    DrawingWindow(TMemo &memo, char32_t separator, ProtocolPlayer::Clock clock = steadyClock());
+    DrawingWindow(TMemo &memo, char32_t separator, ProtocolFiles &files,
+                  ProtocolPlayer::Clock clock = steadyClock());
 
     // Shows the window beside `mainWindow`, or raises it when it is shown already.
     void showBeside(const QWidget &mainWindow);
@@ -36,6 +39,7 @@ public:
     static ProtocolPlayer::Clock steadyClock();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -63,6 +67,7 @@ private:
 
     TMemo &memo_;
     char32_t separator_;
+    ProtocolFiles &files_;
     ProtocolModel model_;
     bool modelStale_ = true;
     QTimer reading_; // reads the text once the event loop is back

@@ -4,7 +4,6 @@
 
 #include "AppMessages.h"
 #include "DrawingWindow.h"
-#include "ProtocolFiles.h"
 
 #include "widgets/TApplication.h"
 #include "widgets/TMemo.h"
@@ -39,12 +38,12 @@ QAction *DrawingWindowOpener::addMemoAction(const QString &text,
 void DrawingWindowOpener::open()
 {
     if (!window_) {
-        window_ = std::make_unique<DrawingWindow>(memo_, separator_);
+        window_ = std::make_unique<DrawingWindow>(memo_, separator_, files_);
     }
     window_->showBeside(form_);
 }
 
 void DrawingWindowOpener::saveProtocol()
 {
-    ProtocolFiles::saveProtocol(&form_, memo_.toPlainText());
+    files_.saveProtocol(&form_, memo_.toPlainText());
 }

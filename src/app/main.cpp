@@ -9,13 +9,11 @@
 #include "widgets/PngResource.h"
 #include "widgets/TApplication.h"
 
-#include "runtime/Messages.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 
-#include <cstdio>
+#include <csignal>
 #include <new>
 #include <optional>
 
@@ -37,20 +35,19 @@ QIcon programIcon()
 
 int main(int /*argc*/, char *argv[])
 {
+    // A file that would grow beyond the file-size limit (ulimit -f) is then not written, and
+    // the error box says why, instead of the program ending at the limit.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Without a window system there is nothing to show: one line on standard error, exit
     // code 255.
+    WindowSystem windowSystem(argv[0]);
     std::optional<TApplication> application;
     try {
-        const WindowSystem windowSystem(argv[0]);
         application.emplace(argv[0]);
-        windowSystem.requireScreen();
     } catch (const std::bad_alloc &) {
-        // Without an application object there is no box to show it in.
-        const QByteArray message =
-            (runtime::messageText(runtime::Msg::OutOfMemory) + u".\n"_s).toUtf8();
-        std::fwrite(message.constData(), 1, static_cast<std::size_t>(message.size()), stderr);
-        return 1;
+        windowSystem.endForLackOfMemory();
     }
+    windowSystem.requireScreen();
     return application->run([&application] {
         QApplication::setWindowIcon(programIcon());
         QGuiApplication::setDesktopFileName(u"de.baumprotokoll.baumprotokoll"_s);

@@ -25,7 +25,8 @@ bool isContinuationByte(char byte)
 std::optional<TurtleCommand> TurtleCommand::read(std::string_view line, char32_t separator)
 {
     const QByteArrayView bytes(line.data(), static_cast<qsizetype>(line.size()));
-    if (!bytes.isValidUtf8()) {
+    // A byte order mark is a character before the command, which QString::fromUtf8() drops.
+    if (!bytes.isValidUtf8() || bytes.startsWith("\xEF\xBB\xBF")) {
         return std::nullopt;
     }
     const QString text = QString::fromUtf8(bytes);

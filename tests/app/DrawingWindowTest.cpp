@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/FileDialogAnswer.h"
 #include "common/WidgetTest.h"
 
 #include "DrawingView.h"
 #include "DrawingWindow.h"
 #include "DrawingWindowOpener.h"
+#include "ProtocolFiles.h"
 #include "U_io.h"
 
 #include <QAccessible>
@@ -75,22 +77,12 @@ QPalette darkPalette()
     return palette;
 }
 
-// Answers the next file dialog with `path`.
-void answerFileDialogWith(const QString &path)
+// Whether the window plays: its play button offers to pause.
+bool offersPause(const DrawingWindow &window)
 {
-    auto *watcher = new QTimer;
-    watcher->setInterval(0);
-    QObject::connect(watcher, &QTimer::timeout, [watcher, path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        watcher->stop();
-        watcher->deleteLater();
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    watcher->start();
+    const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](QPushButton *b) { return b->text() == u"Anhalten"_s; });
 }
 
 QByteArray contentsOf(const QString &path)
@@ -120,6 +112,8 @@ private slots:
     void followsEditsAndNewProtocols();
     void playsTheProtocolWithItsClock();
     void stopsPlayingForAClickOfTheMainWindow();
+    void stopsPlayingForAKeyOrClickInTheTextArea_data();
+    void stopsPlayingForAKeyOrClickInTheTextArea();
     void savesWhatItShows_data();
     void savesWhatItShows();
     void reportsAFileItCannotWrite_data();
@@ -139,7 +133,7 @@ private:
     DrawingWindowOpener *opener_ = nullptr;
 };
 
-// The file dialog keeps its settings in the home folder, and opens in the documents folder.
+// The file dialog opens in the documents folder, and without one in the home folder.
 void DrawingWindowTest::initTestCase()
 {
     QVERIFY(home_.isValid());
@@ -337,7 +331,8 @@ void DrawingWindowTest::playsTheProtocolWithItsClock()
 {
     drawWorkedExample();
     qint64 now = 0;
-    DrawingWindow window(*form_->Memo1, U'.', [&now] { return now; });
+    ProtocolFiles files;
+    DrawingWindow window(*form_->Memo1, U'.', files, [&now] { return now; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     caretToLine(0);
@@ -371,11 +366,7 @@ void DrawingWindowTest::playsTheProtocolWithItsClock()
     QTest::keyClick(&window, Qt::Key_Space);
     now += 10000;
     QTRY_COMPARE(caretLine(), 22);
-    const auto playing = [&window] {
-        const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
-        return std::any_of(buttons.begin(), buttons.end(),
-                           [](QPushButton *b) { return b->text() == u"Anhalten"_s; });
-    };
+    const auto playing = [&window] { return offersPause(window); };
     QTRY_VERIFY(!playing());
     QTest::keyClick(&window, Qt::Key_Space);
     QVERIFY(playing());
@@ -395,6 +386,42 @@ void DrawingWindowTest::stopsPlayingForAClickOfTheMainWindow()
     QCOMPARE(form_->Memo1->toPlainText().count(u'\n'), 23);
 }
 
+void DrawingWindowTest::stopsPlayingForAKeyOrClickInTheTextArea_data()
+{
+    QTest::addColumn<bool>("click");
+    QTest::newRow("a key") << false;
+    QTest::newRow("a click") << true;
+}
+
+// While it plays, the caret is the player's: the user's first key in the text area stops the
+// playing and writes nothing onto the player's line; a click stops it and places the caret.
+void DrawingWindowTest::stopsPlayingForAKeyOrClickInTheTextArea()
+{
+    QFETCH(bool, click);
+    drawWorkedExample();
+    const QString protocol = form_->Memo1->toPlainText();
+    ProtocolFiles files;
+    DrawingWindow window(*form_->Memo1, U'.', files, [] { return qint64{0}; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    caretToLine(5);
+    QTest::keyClick(&window, Qt::Key_Space);
+    const auto playing = [&window] { return offersPause(window); };
+    QVERIFY(playing());
+    if (click) {
+        const QRect firstLine = form_->Memo1->cursorRect(QTextCursor(form_->Memo1->document()));
+        QTest::mouseClick(form_->Memo1->viewport(), Qt::LeftButton, {}, firstLine.center());
+        QVERIFY(!playing());
+        QCOMPARE(caretLine(), 0);
+    } else {
+        QTest::keyClick(form_->Memo1, Qt::Key_X);
+        QVERIFY(!playing());
+        QCOMPARE(form_->Memo1->toPlainText(), protocol);
+    }
+    QTest::keyClick(form_->Memo1, Qt::Key_X); // and now it types
+    QCOMPARE(form_->Memo1->toPlainText().count(u'x'), 1);
+}
+
 void DrawingWindowTest::savesWhatItShows_data()
 {
     QTest::addColumn<QString>("button");
@@ -411,9 +438,10 @@ void DrawingWindowTest::savesWhatItShows()
     drawWorkedExample();
     QTemporaryDir directory;
     const QString path = directory.filePath(name);
-    answerFileDialogWith(path);
-    const AnsweredBox box =
-        answeringErrorBoxes([&] { QTest::mouseClick(this->button(button), Qt::LeftButton); });
+    AnsweredBox box;
+    answeringFileDialog({path}, [&] {
+        box = answeringErrorBoxes([&] { QTest::mouseClick(this->button(button), Qt::LeftButton); });
+    });
     QVERIFY2(!box.shown, qPrintable(box.text));
     QVERIFY(QFile::exists(path));
     QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList{name});
@@ -445,13 +473,16 @@ void DrawingWindowTest::savesWhatItShows()
 void DrawingWindowTest::reportsAFileItCannotWrite_data()
 {
     QTest::addColumn<QString>("directory");
-    QTest::newRow("a folder that does not exist") << u"fehlt"_s;
-    QTest::newRow("a folder without the right to write") << u"geschützt"_s;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder that does not exist") << u"fehlt"_s << u"Den Ordner gibt es nicht."_s;
+    QTest::newRow("a folder without the right to write")
+        << u"geschützt"_s << u"Es fehlt das Recht, in den Ordner zu schreiben."_s;
 }
 
 void DrawingWindowTest::reportsAFileItCannotWrite()
 {
     QFETCH(QString, directory);
+    QFETCH(QString, reason);
     drawWorkedExample();
     QTemporaryDir parent;
     const QString folder = parent.filePath(directory);
@@ -463,15 +494,12 @@ void DrawingWindowTest::reportsAFileItCannotWrite()
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     }
     const QString path = folder + u"/baum.svg"_s;
-    answerFileDialogWith(path);
-    const AnsweredBox box = answeringErrorBoxes(
-        [this] { QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton); });
-    QVERIFY(box.shown);
-    // The dialog takes a folder that does not exist as one inside the folder it shows.
-    QVERIFY2(
-        box.text.startsWith(u"Die Datei '/"_s) &&
-            box.text.endsWith(u"/"_s + directory + u"/baum.svg' kann nicht geschrieben werden."_s),
-        qPrintable(box.text));
+    AnsweredBox box;
+    answeringFileDialog({path}, [&] {
+        box = answeringErrorBoxes(
+            [this] { QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton); });
+    });
+    QCOMPARE(box.text, u"Die Datei '"_s + path + u"' kann nicht geschrieben werden: "_s + reason);
     QVERIFY(
         QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),

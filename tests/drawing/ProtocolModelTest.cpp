@@ -135,6 +135,8 @@ void ProtocolModelTest::stopsAtALineItCannotDraw_data()
     QTest::newRow("a line longer than any protocol line")
         << u"VW 1"_s + QString(300, u' ') << 0 << 1
         << u"Zeile 1 ist kein Turtle-Befehl: 'VW 1                                    …'"_s;
+    QTest::newRow("a byte order mark") << u"\uFEFFVW 10\nRW 10\n"_s << 0 << 2
+                                       << u"Zeile 1 ist kein Turtle-Befehl: '\\uFEFFVW 10'"_s;
     QTest::newRow("empty") << QString() << 0 << 0 << QString();
     QTest::newRow("one line end") << u"\n"_s << 0 << 1 << u"Zeile 1 ist kein Turtle-Befehl: ''"_s;
 }
