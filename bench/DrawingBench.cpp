@@ -123,7 +123,7 @@ int main(int /*argc*/, char *argv[])
         return 1;
     }
     DrawingView &view = *window.findChild<DrawingView *>();
-    for (const ProtocolModel::Segment &segment : window.model().segments()) {
+    for (const drawing::ProtocolModel::Segment &segment : window.model().segments()) {
         floor.lines.append(QLineF(view.toView(segment.from), view.toView(segment.to)));
     }
     const auto caretTo = [&memo](int line) {

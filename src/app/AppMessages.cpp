@@ -51,8 +51,10 @@ QString messageText(Msg id)
         return u"Zeile %s von %s · Ebene %s · %s"_s;
     case Msg::StatusEmpty:
         return u"Das Textfeld enthält kein Protokoll"_s;
-    case Msg::PictureFilters:
-        return u"SVG-Bild (*.svg);;PNG-Bild (*.png)"_s;
+    case Msg::SvgFilter:
+        return u"SVG-Bild (%s)"_s;
+    case Msg::PngFilter:
+        return u"PNG-Bild (%s)"_s;
     case Msg::ProtocolFilter:
         return u"Textdatei (*.txt)"_s;
     case Msg::SaveFailed:

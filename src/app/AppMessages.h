@@ -33,7 +33,8 @@ enum class Msg
     ViewName,
     Status,
     StatusEmpty,
-    PictureFilters,
+    SvgFilter,
+    PngFilter,
     ProtocolFilter,
     SaveFailed,
 };

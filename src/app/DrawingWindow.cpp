@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DrawingWindow.h"
 
+#include "PictureFiles.h"
 #include "ProtocolFiles.h"
 
 #include "widgets/TApplication.h"
@@ -9,12 +10,11 @@
 #include "widgets/WindowPlacement.h"
 
 #include "drawing/ByteArraySink.h"
-#include "drawing/TurtleDrawing.h"
+#include "drawing/ModelSource.h"
+#include "drawing/PictureWriter.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -35,8 +35,6 @@ constexpr QSize kDefaultSize(520, 600);
 constexpr QSize kMinimumSize(420, 360);
 // Between the main window and this one.
 constexpr int kGap = 8;
-// The PNG picture is as wide as the SVG picture is shown.
-constexpr int kPictureWidth = 800;
 
 // Beside `main` on its right where the screen has room, else on its left, and always inside
 // the screen's available area.
@@ -185,7 +183,7 @@ void DrawingWindow::hideEvent(QHideEvent *event)
 void DrawingWindow::readText()
 {
     view_->setModel(nullptr);
-    model_ = ProtocolModel(memo_.toPlainText(), separator_);
+    model_ = drawing::ProtocolModel(memo_.toPlainText().toUtf8(), separator_);
     modelStale_ = false;
     view_->setModel(&model_);
     caretMoved();
@@ -220,7 +218,7 @@ QString DrawingWindow::status() const
     QStringList parts;
     if (lastLine() >= 0) {
         const int line = std::min(caretLine(), lastLine());
-        const ProtocolModel::Line &state = model_.lines()[static_cast<std::size_t>(line)];
+        const drawing::ProtocolModel::Line &state = model_.lines()[static_cast<std::size_t>(line)];
         parts.append(app::formatMessage(
             Msg::Status,
             {QString::number(line + 1), QString::number(model_.textLines()),
@@ -297,36 +295,21 @@ void DrawingWindow::keyPressEvent(QKeyEvent *event)
 void DrawingWindow::savePicture()
 {
     player_.stop();
-    const QString path =
-        ProtocolFiles::askForName(this, app::messageText(Msg::SavePicture).remove(u'…'),
-                                  app::messageText(Msg::PictureFilters), u"svg"_s);
-    if (!path.isEmpty()) {
-        ProtocolFiles::write(path, path.endsWith(u".png"_s, Qt::CaseInsensitive) ? pngPicture()
-                                                                                 : svgPicture());
+    const QString path = ProtocolFiles::askForName(
+        this, app::messageText(Msg::SavePicture).remove(u'…'), PictureFile::filters(),
+        PictureFile::all().front().suffix.toString());
+    if (path.isEmpty()) {
+        return;
     }
-}
-
-// The same picture as the command-line tool's of the same protocol.
-QByteArray DrawingWindow::svgPicture() const
-{
-    ByteArraySink picture;
-    TurtleDrawing(picture).drawText(ProtocolFiles::protocolText(memo_.toPlainText()), separator_);
-    return picture.bytes();
-}
-
-// As wide as the SVG picture is shown, and as high as the drawing needs, within limits.
-QByteArray DrawingWindow::pngPicture() const
-{
-    const DrawingBounds &bounds = model_.bounds();
-    const long double width = bounds.high().x - bounds.low().x;
-    const long double height = bounds.high().y - bounds.low().y;
-    const long double aspect = std::clamp(width > 0 ? height / width : 1.0L, 0.25L, 2.0L);
-    const QSize size(kPictureWidth, static_cast<int>(kPictureWidth * aspect));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "png").write(view_->picture(size));
-    return bytes;
+    if (modelStale_) {
+        readText();
+    }
+    // The picture of what the view shows, from the same segments: the tool's picture of the
+    // same text.
+    drawing::ByteArraySink picture;
+    drawing::ModelSource source(model_);
+    drawing::draw(source, *PictureFile::of(path).writer(picture));
+    ProtocolFiles::write(path, picture.bytes());
 }
 
 void DrawingWindow::saveProtocol()

@@ -30,7 +30,7 @@ public:
     // Shows the window beside `mainWindow`, or raises it when it is shown already.
     void showBeside(const QWidget &mainWindow);
 
-    const ProtocolModel &model() const { return model_; }
+    const drawing::ProtocolModel &model() const { return model_; }
     QString status() const;
 
     static ProtocolPlayer::Clock steadyClock();
@@ -57,13 +57,11 @@ private:
     void toNext();
     void toLast();
     void savePicture();
-    QByteArray svgPicture() const;
-    QByteArray pngPicture() const;
     void saveProtocol();
 
     TMemo &memo_;
     char32_t separator_;
-    ProtocolModel model_;
+    drawing::ProtocolModel model_;
     bool modelStale_ = true;
     QTimer reading_; // reads the text once the event loop is back
     ProtocolPlayer player_;

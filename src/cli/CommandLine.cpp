@@ -81,7 +81,7 @@ void CommandLine::takeOption(const QString &argument, QStringList::const_iterato
     } else if (name == u"--version"_s && equals < 0) {
         action = action == Action::ShowHelp ? action : Action::ShowVersion;
     } else if (name == u"--svg"_s && equals < 0) {
-        svg = true;
+        picture = drawing::PictureFormat::Svg;
     } else if (name == u"--animate"_s) {
         if (equals < 0 && next == end) {
             throw EUsageError(Msg::MissingOptionValue, {name});
@@ -119,10 +119,13 @@ double CommandLine::takeSeconds(const QString &value)
 
 void CommandLine::takeValues(const QStringList &values)
 {
-    if (animationSeconds && !svg) {
-        throw EUsageError(Msg::AnimateWithoutSvg);
+    if (animationSeconds) {
+        if (!picture) {
+            throw EUsageError(Msg::AnimateWithoutSvg);
+        }
+        picture = drawing::PictureFormat::SvgAnimation;
     }
-    if (svg && values == QStringList{u"-"_s}) {
+    if (picture && values == QStringList{u"-"_s}) {
         readsInput = true;
         return;
     }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drawing/PictureFormat.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,9 +34,11 @@ public:
     QString length;
     QString factor;
     std::optional<char32_t> separator;
-    bool svg = false;
+    // With --svg, the drawing instead of the protocol: a still SVG picture, or with --animate
+    // an animated one.
+    std::optional<drawing::PictureFormat> picture;
     bool readsInput = false;                // with --svg: draw the protocol on standard input
-    std::optional<double> animationSeconds; // with --svg: draw it over this many seconds
+    std::optional<double> animationSeconds; // with --animate: draw it over this many seconds
 
 private:
     void takeOption(const QString &argument, QStringList::const_iterator &next,

@@ -14,7 +14,7 @@
 // never sees half a line. When a write fails, what the system took stays as it is and the
 // rest of the buffer is dropped: nothing is ever taken back from a file, where others may
 // have written since.
-class StdoutSink : public runtime::LineSink, public ByteSink
+class StdoutSink : public runtime::LineSink, public drawing::ByteSink
 {
 public:
     explicit StdoutSink(int descriptor);

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MoveSink.h"
+#include "drawing/MoveSink.h"
 
 #include <cstdint>
 #include <vector>
+
+namespace drawing {
 
 // The moves of a protocol read once, kept on disk until the picture, which needs its bounds
 // first, can take them, in a file without a name that disappears on every path, even a
@@ -45,3 +47,5 @@ private:
     bool hasEnd_ = false; // whether a point was kept, and where the last one is
     double end_[2] = {0, 0};
 };
+
+} // namespace drawing

@@ -1,20 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TreeWalk.h"
+#include "drawing/TreeWalk.h"
 
 #include "runtime/LengthText.h"
 
 #include <cmath>
 
+namespace drawing {
+
 namespace {
 
 // A length whose text is surely 0: it rounds to 0 even after the 18-digit expansion that the
 // text is formed from (0.4999999999999999999 expands to 0.5 and shows 1, so 0.5 is no bound).
-constexpr long double kSurelyZero = 0.25L;
+constexpr Real kSurelyZero = 0.25L;
 
 } // namespace
 
-TreeWalk::TreeWalk(std::int32_t depth, long double length, long double factor, char32_t separator)
+TreeWalk::TreeWalk(std::int32_t depth, Real length, Real factor, char32_t separator)
     : depth_(depth), factor_(factor), separator_(separator), guard_(kStackBudget),
       levels_(length, factor, separator)
 {
@@ -24,7 +26,7 @@ TreeWalk::TreeWalk(std::int32_t depth, long double length, long double factor, c
     }
 }
 
-long double TreeWalk::distance(std::size_t level)
+Real TreeWalk::distance(std::size_t level)
 {
     return levels_.at(level).readBack;
 }
@@ -50,7 +52,7 @@ std::uint64_t TreeWalk::firstDrawnLevel(std::size_t level)
     if (!firstDrawnLevel_) {
         const std::uint64_t end = static_cast<std::uint64_t>(depth_);
         std::uint64_t found = level;
-        long double length = levels_.at(level).length;
+        Real length = levels_.at(level).length;
         // The text is formed only near the bound, so a level costs nanoseconds, not a
         // conversion. Below the bound the same 80-bit product cannot overflow (the factor is
         // finite), so it needs no check.
@@ -69,3 +71,5 @@ std::uint64_t TreeWalk::firstDrawnLevel(std::size_t level)
     }
     return *firstDrawnLevel_;
 }
+
+} // namespace drawing

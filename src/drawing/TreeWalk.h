@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Turtle.h"
+#include "drawing/Turtle.h"
 
 #include "runtime/StackGuard.h"
 #include "runtime/TreeLevels.h"
@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+
+namespace drawing {
 
 // Leads a sink along the moves a turtle makes on the protocol of a tree as the protocol writer
 // writes it, without writing it: the same trunks, their lengths as read back from their
@@ -21,7 +23,7 @@
 class TreeWalk
 {
 public:
-    TreeWalk(std::int32_t depth, long double length, long double factor, char32_t separator);
+    TreeWalk(std::int32_t depth, Real length, Real factor, char32_t separator);
 
     // The tree's moves, told to `sink` as a Turtle tells them; the way ends at the origin.
     // Raises EOverflow when a branch length leaves the 80-bit range, EStackOverflow when the
@@ -43,12 +45,12 @@ private:
 
     template <class Sink>
     void walk(Sink &sink, std::int32_t depth, std::size_t level, Point from, int heading);
-    long double distance(std::size_t level);
+    Real distance(std::size_t level);
     bool drawsNothing(std::int32_t depth, std::size_t level);
     std::uint64_t firstDrawnLevel(std::size_t level);
 
     std::int32_t depth_;
-    long double factor_;
+    Real factor_;
     char32_t separator_;
     runtime::StackGuard guard_;
     runtime::TreeLevels levels_;
@@ -64,7 +66,7 @@ void TreeWalk::walk(Sink &sink, std::int32_t depth, std::size_t level, Point fro
     if (depth < 1 || drawsNothing(depth, level)) {
         return;
     }
-    const long double trunk = distance(level);
+    const Real trunk = distance(level);
     Point to = from;
     if (trunk != 0) {
         to = Turtle::step(from, trunk, directions_[static_cast<std::size_t>(heading)]);
@@ -78,3 +80,5 @@ void TreeWalk::walk(Sink &sink, std::int32_t depth, std::size_t level, Point fro
         sink.moved(to, from, true);
     }
 }
+
+} // namespace drawing

@@ -251,9 +251,9 @@ void DrawingWindowTest::drawsUpToTheCaretsLine()
         opener_->window()->setPalette(darkPalette());
     }
     const QPalette palette = view().palette();
-    const ProtocolModel &model = opener_->window()->model();
+    const drawing::ProtocolModel &model = opener_->window()->model();
     const auto middle = [this, &model](int line) {
-        for (const ProtocolModel::Segment &segment : model.segments()) {
+        for (const drawing::ProtocolModel::Segment &segment : model.segments()) {
             if (segment.line == line) {
                 return (view().toView(segment.from) + view().toView(segment.to)) / 2;
             }
@@ -300,7 +300,7 @@ void DrawingWindowTest::tellsWhereTheCaretIs()
 void DrawingWindowTest::putsTheCaretOnAClickedLine()
 {
     drawWorkedExample();
-    const ProtocolModel &model = opener_->window()->model();
+    const drawing::ProtocolModel &model = opener_->window()->model();
     for (const int line : {12, 4, 0}) {
         const auto segment = std::find_if(model.segments().begin(), model.segments().end(),
                                           [line](const auto &s) { return s.line == line; });

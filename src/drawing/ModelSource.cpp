@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drawing/ModelSource.h"
+
+#include "drawing/PictureWriter.h"
+#include "drawing/ProtocolModel.h"
+
+#include "runtime/Exception.h"
+
+#include <stdexcept>
+
+namespace drawing {
+
+const DrawingBounds &ModelSource::measure(const PictureWriter &writer)
+{
+    if (writer.showsWalksBack()) {
+        throw std::logic_error("a protocol's model keeps no walks back");
+    }
+    if (!model_.error().isEmpty()) {
+        throw runtime::Exception(model_.error());
+    }
+    return model_.bounds();
+}
+
+void ModelSource::replay(MoveSink &sink)
+{
+    for (const ProtocolModel::Segment &segment : model_.segments()) {
+        sink.moved(segment.from, segment.to, false);
+    }
+}
+
+bool ModelSource::isBackAtStart() const
+{
+    return model_.lines().empty() || model_.bounds().isAtStart(model_.lines().back().position);
+}
+
+} // namespace drawing
