@@ -59,6 +59,10 @@ QString messageText(Msg id)
         return u"Textdatei (*.txt)"_s;
     case Msg::SaveFailed:
         return u"Die Datei '%s' kann nicht geschrieben werden"_s;
+    case Msg::NoWindowSystem:
+        return u"%s: Die grafische Oberfläche ist nicht erreichbar (%s)"_s;
+    case Msg::NoWaylandPlugin:
+        return u"%s: Die grafische Oberfläche ist nicht erreichbar (%s): Für Wayland fehlt das Paket qt6-wayland"_s;
     }
     return {};
 }

@@ -7,7 +7,8 @@
 #include <QList>
 #include <QString>
 
-// The texts of the drawing window and of saving.
+// The program's texts: the drawing window's, saving's, and the line told when no window
+// system starts.
 namespace app {
 
 enum class Msg
@@ -37,6 +38,8 @@ enum class Msg
     PngFilter,
     ProtocolFilter,
     SaveFailed,
+    NoWindowSystem,
+    NoWaylandPlugin,
 };
 
 QString messageText(Msg id);

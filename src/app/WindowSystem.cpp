@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowSystem.h"
 
-#include "runtime/Messages.h"
+#include "AppMessages.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -109,9 +109,9 @@ void releaseStandardError()
 {
     const bool pluginMissing =
         waylandChosen && heldBack.contains("Could not find the Qt platform plugin \"wayland");
-    const QString message = runtime::formatMessage(pluginMissing ? runtime::Msg::NoWaylandPlugin
-                                                                 : runtime::Msg::NoWindowSystem,
-                                                   {programName, chosenBy});
+    const QString message =
+        app::formatMessage(pluginMissing ? app::Msg::NoWaylandPlugin : app::Msg::NoWindowSystem,
+                           {programName, chosenBy});
     const QByteArray line = (message + u'\n').toLocal8Bit();
     const int file = heldBackOutput < 0 ? STDERR_FILENO : realStandardError;
     writeAll(file, line.constData(), static_cast<std::size_t>(line.size()));

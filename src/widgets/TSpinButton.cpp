@@ -4,6 +4,7 @@
 
 #include "widgets/PngResource.h"
 #include "widgets/TApplication.h"
+#include "widgets/WidgetMessages.h"
 
 #include "runtime/Exception.h"
 
@@ -177,7 +178,7 @@ void TSpinButton::startRepeat(int milliseconds)
 {
     repeatTimer_ = timerStart_(milliseconds);
     if (repeatTimer_ == 0) {
-        throw runtime::EOutOfResources(runtime::Msg::OutOfTimers);
+        throw runtime::EOutOfResources(widgets::messageText(widgets::Msg::OutOfTimers));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "runtime/ProtocolWriter.h"
 #include "widgets/TMemoStrings.h"
 #include "widgets/TSpinButton.h"
+#include "widgets/WidgetMessages.h"
 
 #include <QClipboard>
 #include <QRandomGenerator>
@@ -225,7 +226,7 @@ Expectation expectationOf(const TForm1 &form)
         const long double factor = runtime::textToFloat(form.Edit2->text(), separator);
         runtime::ProtocolWriter(sink, separator).write(depth, length, factor);
     } catch (const ListSink::Full &) {
-        expected.message = runtime::messageText(Msg::InsertLineFailed);
+        expected.message = widgets::messageText(widgets::Msg::InsertLineFailed);
         expected.full = true;
     } catch (const runtime::Exception &error) {
         expected.message = error.message();
