@@ -62,18 +62,12 @@ DrawingWindow::DrawingWindow(TMemo &memo, char32_t separator, ProtocolPlayer::Cl
 
     reading_.setSingleShot(true);
     reading_.setInterval(0);
-    connect(&reading_, &QTimer::timeout, this,
-            [this] { Application->dispatch([this] { readText(); }); });
+    connect(&reading_, &QTimer::timeout, this, dispatched(this, &DrawingWindow::readText));
     connect(&memo_, &QPlainTextEdit::textChanged, this,
-            [this] { Application->dispatch([this] { textChanged(); }); });
+            dispatched(this, &DrawingWindow::textChanged));
     connect(&memo_, &QPlainTextEdit::cursorPositionChanged, this,
-            [this] { Application->dispatch([this] { caretMoved(); }); });
-    connect(view_, &DrawingView::lineClicked, this, [this](int line) {
-        Application->dispatch([this, line] {
-            player_.stop();
-            moveCaretTo(line);
-        });
-    });
+            dispatched(this, &DrawingWindow::caretMoved));
+    connect(view_, &DrawingView::lineClicked, this, dispatched(this, &DrawingWindow::toLine));
     connect(&player_, &ProtocolPlayer::lineReached, this, &DrawingWindow::moveCaretTo);
     connect(&player_, &ProtocolPlayer::playingChanged, this, [this](bool playing) {
         playButton_->setText(app::messageText(playing ? Msg::Pause : Msg::Play));
@@ -93,8 +87,7 @@ QPushButton *DrawingWindow::addButton(QLayout *row, Msg caption, void (DrawingWi
     auto *button = new QPushButton(app::messageText(caption));
     // Said without the dots that announce a dialog.
     button->setAccessibleName(button->text().remove(u'…'));
-    connect(button, &QPushButton::clicked, this,
-            [this, action] { Application->dispatch([this, action] { (this->*action)(); }); });
+    connect(button, &QPushButton::clicked, this, dispatched(this, action));
     row->addWidget(button);
     return button;
 }
@@ -266,6 +259,12 @@ void DrawingWindow::toNext()
 {
     player_.stop();
     moveCaretTo(std::min(caretLine() + 1, lastLine()));
+}
+
+void DrawingWindow::toLine(int line)
+{
+    player_.stop();
+    moveCaretTo(line);
 }
 
 void DrawingWindow::toLast()

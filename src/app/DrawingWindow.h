@@ -56,6 +56,7 @@ private:
     void togglePlaying();
     void toNext();
     void toLast();
+    void toLine(int line);
     void savePicture();
     void saveProtocol();
 

@@ -16,8 +16,7 @@ DrawingWindowOpener::DrawingWindowOpener(QWidget &form, TMemo &memo, char32_t se
     : QObject(&form), form_(form), memo_(memo), separator_(separator)
 {
     auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F5), &form);
-    connect(shortcut, &QShortcut::activated, this,
-            [this] { Application->dispatch([this] { open(); }); });
+    connect(shortcut, &QShortcut::activated, this, dispatched(this, &DrawingWindowOpener::open));
     addMemoAction(app::messageText(app::Msg::ShowDrawing), &DrawingWindowOpener::open);
     addMemoAction(app::messageText(app::Msg::SaveProtocol), &DrawingWindowOpener::saveProtocol);
     // The window follows the text area and goes with it.
@@ -30,8 +29,7 @@ QAction *DrawingWindowOpener::addMemoAction(const QString &text,
                                             void (DrawingWindowOpener::*handler)())
 {
     auto *action = new QAction(text, this);
-    connect(action, &QAction::triggered, this,
-            [this, handler] { Application->dispatch([this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this, dispatched(this, handler));
     memo_.addContextAction(action);
     return action;
 }

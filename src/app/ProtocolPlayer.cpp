@@ -17,7 +17,7 @@ ProtocolPlayer::ProtocolPlayer(Clock clock, QObject *parent)
     : QObject(parent), clock_(std::move(clock))
 {
     timer_.setInterval(kTickMilliseconds);
-    connect(&timer_, &QTimer::timeout, this, [this] { Application->dispatch([this] { step(); }); });
+    connect(&timer_, &QTimer::timeout, this, dispatched(this, &ProtocolPlayer::step));
 }
 
 void ProtocolPlayer::setSpeed(int linesPerSecond)
