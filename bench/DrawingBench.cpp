@@ -6,8 +6,8 @@
 // repaint after the caret moved one line, each alternating with the floor; medians and the
 // range over the runs.
 
-#include "DrawingView.h"
-#include "DrawingWindow.h"
+#include "app/DrawingView.h"
+#include "app/DrawingWindow.h"
 
 #include "widgets/TApplication.h"
 #include "widgets/TMemo.h"
@@ -26,6 +26,8 @@
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
+using app::DrawingView;
+using app::DrawingWindow;
 
 namespace {
 

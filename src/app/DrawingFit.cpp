@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace app {
+
 DrawingFit::DrawingFit(const drawing::DrawingBounds &bounds, QSizeF size)
 {
     const double width = static_cast<double>(bounds.high().x - bounds.low().x);
@@ -28,3 +30,5 @@ QPen DrawingFit::pen(const QColor &colour, double width)
     pen.setCosmetic(true);
     return pen;
 }
+
+} // namespace app

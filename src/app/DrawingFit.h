@@ -9,6 +9,8 @@
 #include <QPointF>
 #include <QSizeF>
 
+namespace app {
+
 // How a drawing fills a view or a picture of some size: its points scaled, the same in both
 // directions, and moved, so that the drawing stands in the middle with room around it for
 // the turtle; and the pens its lines are drawn with.
@@ -37,3 +39,5 @@ private:
     double scale_ = 1;
     QPointF offset_;
 };
+
+} // namespace app

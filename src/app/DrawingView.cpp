@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DrawingView.h"
+#include "app/DrawingView.h"
 
 #include "widgets/TApplication.h"
 
@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+namespace app {
 
 namespace {
 
@@ -174,3 +176,5 @@ int DrawingView::segmentNear(QPointF place) const
     }
     return nearest;
 }
+
+} // namespace app

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "DrawingFit.h"
+#include "app/DrawingFit.h"
 
 #include "drawing/ProtocolModel.h"
 
@@ -12,6 +12,8 @@
 #include <QWidget>
 
 class QPainter;
+
+namespace app {
 
 // The turtle's way, fitted into the view with a margin: the lines up to and including the
 // caret's line in full colour, the later ones faint, the call that the caret's line belongs
@@ -54,3 +56,5 @@ private:
     DrawingFit fit_;
     QList<QLineF> lines_; // the model's segments, in the view's coordinates
 };
+
+} // namespace app

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DrawingWindow.h"
+#include "app/DrawingWindow.h"
 
-#include "PictureFiles.h"
-#include "ProtocolFiles.h"
+#include "app/PictureFiles.h"
+#include "app/ProtocolFiles.h"
 
 #include "widgets/TApplication.h"
 #include "widgets/TMemo.h"
@@ -27,7 +27,8 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-using app::Msg;
+
+namespace app {
 
 namespace {
 
@@ -316,3 +317,5 @@ void DrawingWindow::saveProtocol()
     player_.stop();
     ProtocolFiles::saveProtocol(this, memo_.toPlainText());
 }
+
+} // namespace app

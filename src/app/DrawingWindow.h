@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "AppMessages.h"
-#include "DrawingView.h"
-#include "ProtocolPlayer.h"
+#include "app/AppMessages.h"
+#include "app/DrawingView.h"
+#include "app/ProtocolPlayer.h"
 
 #include "drawing/ProtocolModel.h"
 
@@ -15,6 +15,8 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class TMemo;
+
+namespace app {
 
 // The second window, "Zeichnung": draws the protocol that a text area holds and follows its
 // caret line by line. It reads the text again only after the text changed, once the event
@@ -71,3 +73,5 @@ private:
     QPushButton *playButton_ = nullptr;
     QSpinBox *speed_ = nullptr;
 };
+
+} // namespace app

@@ -1,16 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DrawingWindowOpener.h"
+#include "app/DrawingWindowOpener.h"
 
-#include "AppMessages.h"
-#include "DrawingWindow.h"
-#include "ProtocolFiles.h"
+#include "app/AppMessages.h"
+#include "app/DrawingWindow.h"
+#include "app/ProtocolFiles.h"
 
 #include "widgets/TApplication.h"
 #include "widgets/TMemo.h"
 
 #include <QAction>
 #include <QShortcut>
+
+namespace app {
 
 DrawingWindowOpener::DrawingWindowOpener(QWidget &form, TMemo &memo, char32_t separator)
     : QObject(&form), form_(form), memo_(memo), separator_(separator)
@@ -46,3 +48,5 @@ void DrawingWindowOpener::saveProtocol()
 {
     ProtocolFiles::saveProtocol(&form_, memo_.toPlainText());
 }
+
+} // namespace app

@@ -6,9 +6,12 @@
 
 #include <memory>
 
-class DrawingWindow;
 class QAction;
 class TMemo;
+
+namespace app {
+
+class DrawingWindow;
 
 // Opens the drawing window of a form's text area: F5 anywhere in the form, and "Zeichnung
 // zeigen" in the text area's context menu, which also offers "Protokoll speichern…". The
@@ -36,3 +39,5 @@ private:
     char32_t separator_;
     std::unique_ptr<DrawingWindow> window_;
 };
+
+} // namespace app

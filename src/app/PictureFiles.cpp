@@ -13,6 +13,8 @@
 using namespace Qt::Literals::StringLiterals;
 using drawing::PictureFormat;
 
+namespace app {
+
 namespace {
 
 template <PictureFormat format>
@@ -56,3 +58,5 @@ const PictureFile &PictureFile::of(const QString &path)
     }
     return kFiles.front();
 }
+
+} // namespace app

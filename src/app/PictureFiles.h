@@ -16,6 +16,8 @@ class ByteSink;
 class PictureWriter;
 } // namespace drawing
 
+namespace app {
+
 // The formats the drawing window saves its picture in, one row each, in the order its save
 // dialog offers them: the ending of the file names, the dialog's filter and the writer. A
 // new format is a value of drawing::PictureFormat, its writer and a row here.
@@ -32,3 +34,5 @@ struct PictureFile
     // The row whose ending `path` has (in any case), or the first.
     static const PictureFile &of(const QString &path);
 };
+
+} // namespace app

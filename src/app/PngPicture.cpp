@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace app {
+
 namespace {
 
 // The width of the SVG picture as shown.
@@ -51,3 +53,5 @@ void PngPicture::finish()
     QImageWriter(&buffer, "png").write(image);
     output_.write(bytes);
 }
+
+} // namespace app

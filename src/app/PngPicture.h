@@ -14,6 +14,8 @@ namespace drawing {
 class ByteSink;
 }
 
+namespace app {
+
 // The drawing as a PNG picture: black lines on white, as wide as the SVG picture is shown
 // and as high as the drawing needs, within limits, fitted as the view fits it.
 class PngPicture final : public drawing::PictureWriter
@@ -31,3 +33,5 @@ private:
     DrawingFit fit_;
     QList<QLineF> lines_;
 };
+
+} // namespace app

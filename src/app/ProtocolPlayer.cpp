@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProtocolPlayer.h"
+#include "app/ProtocolPlayer.h"
 
 #include "widgets/TApplication.h"
 
 #include <algorithm>
+
+namespace app {
 
 namespace {
 
@@ -67,3 +69,5 @@ void ProtocolPlayer::step()
         stop();
     }
 }
+
+} // namespace app

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "U_io.h"
+#include "app/U_io.h"
 
 #include "ui_TFORM1.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowSystem.h"
 
-#include "AppMessages.h"
+#include "app/AppMessages.h"
 
 #include <QByteArray>
 #include <QFileInfo>

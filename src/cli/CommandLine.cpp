@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "EUsageError.h"
+#include "cli/EUsageError.h"
 
 #include "runtime/CodePoints.h"
 #include "runtime/DecimalText.h"
@@ -11,7 +11,8 @@
 #include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
-using cli::Msg;
+
+namespace cli {
 
 namespace {
 
@@ -142,3 +143,5 @@ void CommandLine::takeValues(const QStringList &values)
     length = values[1];
     factor = values[2];
 }
+
+} // namespace cli

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace cli {
+
 // The tool's arguments: options first or anywhere, then depth, start length and factor, or
 // with --svg a lone "-" for a protocol on standard input. An argument that begins with a
 // single "-" is a value (a negative length or factor), except "-h", the short --help; "--"
@@ -46,3 +48,5 @@ private:
     void takeValues(const QStringList &values);
     static double takeSeconds(const QString &value);
 };
+
+} // namespace cli

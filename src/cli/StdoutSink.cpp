@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StdoutSink.h"
+#include "cli/StdoutSink.h"
 
-#include "CliMessages.h"
+#include "cli/CliMessages.h"
 
 #include "runtime/Exception.h"
 #include "runtime/FileDescriptor.h"
+
+namespace cli {
 
 StdoutSink::StdoutSink(int descriptor) : descriptor_(descriptor)
 {
@@ -76,3 +78,5 @@ bool StdoutSink::writeOut(std::size_t size)
     buffer_.erase(0, size);
     return true;
 }
+
+} // namespace cli

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace cli {
+
 // Writes protocol lines to a file descriptor, each ended by a line feed, through one large
 // buffer, so that memory stays the same at any depth. A subtree that is still in the buffer
 // is repeated by copying its bytes. The system is handed whole lines, so a reader of a pipe
@@ -43,3 +45,5 @@ private:
     std::string buffer_;
     std::uint64_t written_ = 0; // bytes already handed to the system
 };
+
+} // namespace cli

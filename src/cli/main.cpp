@@ -3,10 +3,10 @@
 // baumprotokoll-cli: writes the turtle-graphics protocol of the recursive binary tree to
 // standard output, with exactly the conversions and texts of the window, or a drawing of it.
 
-#include "CliMessages.h"
-#include "CommandLine.h"
-#include "EUsageError.h"
-#include "StdoutSink.h"
+#include "cli/CliMessages.h"
+#include "cli/CommandLine.h"
+#include "cli/EUsageError.h"
+#include "cli/StdoutSink.h"
 
 #include "drawing/DrawingMessages.h"
 #include "drawing/PictureFormat.h"
@@ -27,7 +27,10 @@
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
+using cli::CommandLine;
+using cli::EUsageError;
 using cli::Msg;
+using cli::StdoutSink;
 
 namespace {
 

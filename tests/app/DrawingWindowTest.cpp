@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/WidgetTest.h"
 
-#include "DrawingView.h"
-#include "DrawingWindow.h"
-#include "DrawingWindowOpener.h"
-#include "U_io.h"
+#include "app/DrawingView.h"
+#include "app/DrawingWindow.h"
+#include "app/DrawingWindowOpener.h"
+#include "app/U_io.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -22,6 +22,9 @@
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
+using app::DrawingView;
+using app::DrawingWindow;
+using app::DrawingWindowOpener;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "common/SpinButtons.h"
 #include "common/WidgetTest.h"
 
-#include "U_io.h"
+#include "app/U_io.h"
 
 #include "runtime/DecimalText.h"
 #include "runtime/Exception.h"
