@@ -4,6 +4,7 @@
 
 #include "drawing/PictureWriter.h"
 #include "drawing/ProtocolModel.h"
+#include "drawing/SegmentFile.h"
 
 #include "runtime/Exception.h"
 
@@ -24,8 +25,9 @@ const DrawingBounds &ModelSource::measure(const PictureWriter &writer)
 
 void ModelSource::replay(MoveSink &sink)
 {
+    // As the tool's second pass hands over the moves of its file.
     for (const ProtocolModel::Segment &segment : model_.segments()) {
-        sink.moved(segment.from, segment.to, false);
+        sink.moved(SegmentFile::kept(segment.from), SegmentFile::kept(segment.to), false);
     }
 }
 

@@ -9,8 +9,9 @@ namespace drawing {
 class ProtocolModel;
 
 // The picture of the protocol that a model holds in memory, as the drawing window shows it:
-// its segments are the moves the tool's reader and turtle make on the same text, so the
-// picture is the tool's. The model keeps the lines drawn, not the walks back.
+// its segments are the moves the tool's reader and turtle make on the same text, handed over
+// as the tool keeps them for its second pass, so the picture is the tool's. The model keeps
+// the lines drawn, not the walks back.
 class ModelSource final : public PictureSource
 {
 public:

@@ -95,8 +95,7 @@ void SegmentFile::moved(const Point &from, const Point &to, bool walksBack)
     if (walksBack && !keepsWalksBack_) {
         return;
     }
-    if (!hasEnd_ || static_cast<double>(from.x) != end_[0] ||
-        static_cast<double>(from.y) != end_[1]) {
+    if (!hasEnd_ || kept(from) != Point{end_[0], end_[1]}) {
         append(from, Kind::Start);
     }
     append(to, walksBack ? Kind::WalkBack : Kind::Forward);

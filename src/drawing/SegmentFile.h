@@ -23,6 +23,13 @@ public:
 
     void moved(const Point &from, const Point &to, bool walksBack) override;
 
+    // A point as the file keeps it: in double precision, as the picture writes it. Two places
+    // that differ only beyond it are one place to the picture, where a line goes on.
+    static Point kept(const Point &point)
+    {
+        return {static_cast<double>(point.x), static_cast<double>(point.y)};
+    }
+
     // Hands every kept move to `sink`, in order. Raises runtime::Exception when the file
     // cannot be written or read.
     void replay(MoveSink &sink);

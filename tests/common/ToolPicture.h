@@ -17,7 +17,7 @@
 // the tool does.
 inline QByteArray toolPicture(const QByteArray &protocol,
                               drawing::PictureFormat format = drawing::PictureFormat::Svg,
-                              char32_t separator = U'.')
+                              const drawing::PictureOptions &options = {})
 {
     struct Descriptor
     {
@@ -30,7 +30,7 @@ inline QByteArray toolPicture(const QByteArray &protocol,
         return {};
     }
     drawing::ByteArraySink picture;
-    drawing::ProtocolInput source(input.value, separator);
-    drawing::draw(source, *drawing::makeWriter(format, picture, {1}));
+    drawing::ProtocolInput source(input.value, U'.');
+    drawing::draw(source, *drawing::makeWriter(format, picture, options));
     return picture.bytes();
 }

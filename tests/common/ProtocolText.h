@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "runtime/LineSink.h"
+#include "runtime/ProtocolWriter.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <limits>
+
+// The protocol that the writer writes for a tree, as a file holds it: UTF-8, each line ended
+// by a line feed; at most its first `lines` lines, as the text area takes them.
+inline QByteArray protocolText(std::int32_t depth, long double length, long double factor,
+                               qsizetype lines = std::numeric_limits<qsizetype>::max())
+{
+    class Sink : public runtime::LineSink
+    {
+    public:
+        explicit Sink(qsizetype lines) : left_(lines) {}
+        void add(const runtime::ProtocolLine &line) override
+        {
+            if (left_ > 0) {
+                text += line.utf8 + '\n';
+                --left_;
+            }
+        }
+        QByteArray text;
+
+    private:
+        qsizetype left_;
+    } sink(lines);
+    runtime::ProtocolWriter(sink, U'.').write(depth, length, factor);
+    return sink.text;
+}
