@@ -33,9 +33,10 @@ ProtocolLines::ProtocolLines(int descriptor, std::uint64_t longestProtocol)
     ::fcntl(descriptor_, F_SETPIPE_SZ, static_cast<int>(kBufferSize));
 }
 
+// A text smaller than the buffer takes a buffer of its own size.
 ProtocolLines::ProtocolLines(QByteArrayView text, std::uint64_t longestProtocol)
     : descriptor_(-1), text_(text), longestProtocol_(longestProtocol),
-      buffer_(kBufferSize + kReadable)
+      buffer_(std::min(kBufferSize, static_cast<std::size_t>(text.size())) + kReadable)
 {}
 
 // A line that is not short, that began in an earlier read, or the last one.
@@ -98,7 +99,7 @@ bool ProtocolLines::fill()
         return false;
     }
     if (descriptor_ < 0) {
-        end_ = std::min(kBufferSize, static_cast<std::size_t>(text_.size()));
+        end_ = std::min(buffer_.size() - kReadable, static_cast<std::size_t>(text_.size()));
         if (end_ > 0) {
             std::memcpy(buffer_.data(), text_.data(), end_);
             text_ = text_.sliced(static_cast<qsizetype>(end_));
