@@ -70,7 +70,7 @@ private:
 
 // Most lines of a protocol are short ("VW 8", "DL 45"). One whose line end lies within the
 // first nine bytes is found in a word of the buffer, without a search: a deep protocol has
-// millions of lines, and reading it back is held to a few times what `wc -l` takes on it.
+// millions of lines, and `make bench` holds the speed of reading one back (see the README).
 inline bool ProtocolLines::takeShortLine(std::string_view &line)
 {
     if (begin_ >= end_) {
