@@ -78,18 +78,26 @@ QPalette darkPalette()
     return palette;
 }
 
-// Answers the next file dialog with `path`.
-void answerFileDialogWith(const QString &path)
+// Answers the next file dialog with `path`, or cancels it when `path` is empty; the filters
+// it offered go to `filters`.
+void answerFileDialogWith(const QString &path, QStringList *filters = nullptr)
 {
     auto *watcher = new QTimer;
     watcher->setInterval(0);
-    QObject::connect(watcher, &QTimer::timeout, [watcher, path] {
+    QObject::connect(watcher, &QTimer::timeout, [watcher, path, filters] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
             return;
         }
         watcher->stop();
         watcher->deleteLater();
+        if (filters != nullptr) {
+            *filters = dialog->nameFilters();
+        }
+        if (path.isEmpty()) {
+            QMetaObject::invokeMethod(dialog, "reject");
+            return;
+        }
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
@@ -125,6 +133,9 @@ private slots:
     void stopsPlayingForAClickOfTheMainWindow();
     void savesWhatItShows_data();
     void savesWhatItShows();
+    void offersThePictureFormats();
+    void savesNoPictureOfAnInvalidLine_data();
+    void savesNoPictureOfAnInvalidLine();
     void reportsAFileItCannotWrite_data();
     void reportsAFileItCannotWrite();
     void namesEveryControl();
@@ -443,6 +454,37 @@ void DrawingWindowTest::savesWhatItShows()
         }
         QVERIFY2(ink > 1000, qPrintable(QString::number(ink)));
     }
+}
+
+void DrawingWindowTest::offersThePictureFormats()
+{
+    drawWorkedExample();
+    QStringList filters;
+    answerFileDialogWith(QString(), &filters);
+    QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton);
+    QCOMPARE(filters, (QStringList{u"SVG-Bild (*.svg)"_s, u"PNG-Bild (*.png)"_s}));
+}
+
+void DrawingWindowTest::savesNoPictureOfAnInvalidLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("SVG") << u"baum.svg"_s;
+    QTest::newRow("PNG") << u"baum.png"_s;
+}
+
+// One rule for every format, the tool's: the line that is no command is named, and no file
+// is written.
+void DrawingWindowTest::savesNoPictureOfAnInvalidLine()
+{
+    QFETCH(QString, name);
+    QTest::keyClick(form_->Button1, Qt::Key_F5);
+    form_->Memo1->setPlainText(u"VW 10\nDL 45\nabc\nVW 5"_s);
+    QTemporaryDir directory;
+    answerFileDialogWith(directory.filePath(name));
+    const AnsweredBox box = answeringErrorBoxes(
+        [this] { QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton); });
+    QCOMPARE(box.text, u"Zeile 3 ist kein Turtle-Befehl: 'abc'."_s);
+    QVERIFY(QDir(directory.path()).isEmpty());
 }
 
 void DrawingWindowTest::reportsAFileItCannotWrite_data()
