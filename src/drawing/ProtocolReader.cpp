@@ -6,10 +6,9 @@
 
 namespace drawing {
 
-const TurtleCommand &ProtocolReader::read(std::optional<TurtleCommand> &command,
-                                          std::string_view line) const
+TurtleCommand ProtocolReader::read(std::string_view line) const
 {
-    command = TurtleCommand::read(line, separator_);
+    const std::optional<TurtleCommand> command = TurtleCommand::read(line, separator_);
     if (!command) {
         throw runtime::Exception(TurtleCommand::refusal(line, lines_.number()));
     }

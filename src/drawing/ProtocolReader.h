@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace drawing {
@@ -53,13 +52,15 @@ private:
     {
         Key key{0, 0};
         std::uint8_t size = 0;
-        std::optional<TurtleCommand> command;
+        bool used = false;
+        TurtleCommand command{TurtleCommand::Kind::Forward, 0};
     };
 
     const TurtleCommand &commandOf(std::string_view line)
     {
         if (line.size() > kKeySize) {
-            return read(longLine_, line);
+            longLine_ = read(line);
+            return longLine_;
         }
         // Two words of the line's bytes, the rest zero, loaded whole.
         Key key{0, 0};
@@ -69,24 +70,26 @@ private:
         const auto size = static_cast<std::uint8_t>(line.size());
         // Fibonacci hashing spreads the lines over the table.
         Known &known = known_[(key[0] * 0x9E3779B97F4A7C15ULL + key[1] + size) >> 56];
-        if (!known.command || known.size != size || known.key != key) {
-            read(known.command, line);
+        if (!known.used || known.size != size || known.key != key) {
+            known.command = read(line);
+            known.used = true;
             known.key = key;
             known.size = size;
         }
-        return *known.command;
+        return known.command;
     }
     // The mask of the lowest `count` bytes of a word (all of them from 8 on).
     static std::uint64_t lowBytes(std::size_t count)
     {
         return count >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
     }
-    const TurtleCommand &read(std::optional<TurtleCommand> &command, std::string_view line) const;
+    // Raises runtime::Exception naming the line that is no command.
+    TurtleCommand read(std::string_view line) const;
 
     ProtocolLines lines_;
     char32_t separator_;
     std::array<Known, 256> known_;
-    std::optional<TurtleCommand> longLine_;
+    TurtleCommand longLine_{TurtleCommand::Kind::Forward, 0};
 };
 
 } // namespace drawing

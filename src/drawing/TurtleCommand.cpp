@@ -21,26 +21,14 @@ constexpr Real kLargestWholeTurn = 1 << 30;
 
 } // namespace
 
-TurtleCommand::TurtleCommand(Kind kind, Real amount) : kind_(kind), amount_(amount)
+TurtleCommand::TurtleCommand(Kind kind, Real amount)
+    : signedAmount_(kind == Kind::Forward || kind == Kind::Left ? amount : -amount), kind_(kind)
 {
-    switch (kind) {
-    case Kind::Forward:
-        distance_ = amount;
-        break;
-    case Kind::Backward:
-        distance_ = -amount;
-        break;
-    case Kind::Left:
-        degrees_ = amount;
-        break;
-    case Kind::Right:
-        degrees_ = -amount;
-        break;
-    }
-    moves_ = distance_ != 0;
-    turnsWhole_ = degrees_ >= -kLargestWholeTurn && degrees_ <= kLargestWholeTurn &&
-                  std::trunc(degrees_) == degrees_;
-    wholeDegrees_ = turnsWhole_ ? static_cast<std::int32_t>(degrees_) : 0;
+    moves_ = distance() != 0;
+    const Real turn = degrees();
+    turnsWhole_ =
+        turn >= -kLargestWholeTurn && turn <= kLargestWholeTurn && std::trunc(turn) == turn;
+    wholeDegrees_ = turnsWhole_ ? static_cast<std::int32_t>(turn) : 0;
 }
 
 std::optional<TurtleCommand> TurtleCommand::read(std::string_view line, char32_t separator)

@@ -35,28 +35,33 @@ public:
     static QString refusal(std::string_view line, std::uint64_t number);
 
     Kind kind() const { return kind_; }
-    Real amount() const { return amount_; } // as written
+    // As written.
+    Real amount() const
+    {
+        return kind_ == Kind::Forward || kind_ == Kind::Left ? signedAmount_ : -signedAmount_;
+    }
 
     // How far the command moves the turtle forward, negative for backward; 0 for a turn.
-    Real distance() const { return distance_; }
+    Real distance() const { return isMove() ? signedAmount_ : 0; }
     // Whether the distance is not 0. A protocol is read as commands once per different line,
-    // and followed millions of times: what the turtle asks for every line is known already.
+    // and followed millions of times: what the turtle asks for every line is known already,
+    // and a command is small.
     bool moves() const { return moves_; }
     // How far it turns the turtle left, negative for right; 0 for a move.
-    Real degrees() const { return degrees_; }
+    Real degrees() const { return isMove() ? 0 : signedAmount_; }
     // Whether degrees() is a whole number up to 2^30, which counts exactly in integers, and
     // that number.
     bool turnsWhole() const { return turnsWhole_; }
     std::int32_t wholeDegrees() const { return wholeDegrees_; }
 
 private:
+    bool isMove() const { return kind_ == Kind::Forward || kind_ == Kind::Backward; }
+
+    Real signedAmount_; // the distance of a move, the degrees of a turn
     Kind kind_;
-    Real amount_;
-    Real distance_ = 0;
-    Real degrees_ = 0;
-    bool moves_ = false;
-    bool turnsWhole_ = true;
-    std::int32_t wholeDegrees_ = 0;
+    bool moves_;
+    bool turnsWhole_;
+    std::int32_t wholeDegrees_;
 };
 
 } // namespace drawing
