@@ -40,13 +40,13 @@ ProtocolLines::ProtocolLines(QByteArrayView text, std::uint64_t longestProtocol)
 {}
 
 // A line that is not short, that began in an earlier read, or the last one.
-bool ProtocolLines::takeLine(std::string_view &line)
+std::string_view ProtocolLines::takeLine()
 {
     joinedSize_ = 0;
     for (;;) {
         if (begin_ == end_ && !fill()) {
             // The last line, without a line end.
-            return joinedSize_ > 0 && handOut(line, {joined_.data(), joinedSize_});
+            return joinedSize_ > 0 ? handOut({joined_.data(), joinedSize_}) : std::string_view();
         }
         const char *const data = buffer_.data();
         const void *found = std::memchr(data + begin_, '\n', end_ - begin_);
@@ -63,22 +63,21 @@ bool ProtocolLines::takeLine(std::string_view &line)
         const std::string_view piece(data + begin_, newline - begin_);
         begin_ = newline + 1;
         if (joinedSize_ == 0) {
-            return handOut(line, piece);
+            return handOut(piece);
         }
         join(piece);
-        return handOut(line, {joined_.data(), joinedSize_});
+        return handOut({joined_.data(), joinedSize_});
     }
 }
 
-bool ProtocolLines::handOut(std::string_view &line, std::string_view text)
+std::string_view ProtocolLines::handOut(std::string_view line)
 {
     countLine();
-    if (!text.empty() && text.back() == '\r') {
-        text.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
     }
-    checkLength(text, number_);
-    line = text;
-    return true;
+    checkLength(line, number_);
+    return line;
 }
 
 void ProtocolLines::join(std::string_view piece)

@@ -33,19 +33,25 @@ public:
     // `text` must outlive the lines.
     explicit ProtocolLines(QByteArrayView text, std::uint64_t longestProtocol = UINT64_MAX);
 
-    // The next line, valid until the next call; false after the last. Raises
-    // runtime::Exception when the input cannot be read, naming a line that is too long, or
-    // when the protocol is longer than its limit.
-    bool next(std::string_view &line) { return takeShortLine(line) || takeLine(line); }
+    // The next line, valid until the next call; after the last, a view without data (an
+    // empty line has data). Raises runtime::Exception when the input cannot be read, naming a
+    // line that is too long, or when the protocol is longer than its limit. The line comes
+    // back by value: a deep protocol has millions of lines, and one kept in memory between
+    // the calls would cost each of them a store and a load.
+    std::string_view next()
+    {
+        const std::string_view line = takeShortLine();
+        return line.data() != nullptr ? line : takeLine();
+    }
 
     // The number of the line handed out last, counted from 1.
     std::uint64_t number() const { return number_; }
 
 private:
-    bool takeShortLine(std::string_view &line);
-    bool takeLine(std::string_view &line);
+    std::string_view takeShortLine();
+    std::string_view takeLine();
     bool fill();
-    bool handOut(std::string_view &line, std::string_view text);
+    std::string_view handOut(std::string_view line);
     void join(std::string_view piece);
     void checkLength(std::string_view line, std::uint64_t number) const;
     void countLine()
@@ -71,10 +77,10 @@ private:
 // Most lines of a protocol are short ("VW 8", "DL 45"). One whose line end lies within the
 // first nine bytes is found in a word of the buffer, without a search: a deep protocol has
 // millions of lines, and `make bench` holds the speed of reading one back (see the README).
-inline bool ProtocolLines::takeShortLine(std::string_view &line)
+inline std::string_view ProtocolLines::takeShortLine()
 {
     if (begin_ >= end_) {
-        return false;
+        return {};
     }
     const char *const start = buffer_.data() + begin_;
     std::uint64_t word = 0;
@@ -84,12 +90,11 @@ inline bool ProtocolLines::takeShortLine(std::string_view &line)
     const std::uint64_t feeds = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
     const std::size_t end = feeds != 0 ? static_cast<std::size_t>(std::countr_zero(feeds)) / 8 : 8;
     if (begin_ + end >= end_ || start[end] != '\n') {
-        return false;
+        return {};
     }
     begin_ += end + 1;
     countLine();
-    line = std::string_view(start, end > 0 && start[end - 1] == '\r' ? end - 1 : end);
-    return true;
+    return {start, end > 0 && start[end - 1] == '\r' ? end - 1 : end};
 }
 
 } // namespace drawing

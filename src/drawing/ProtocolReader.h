@@ -34,8 +34,8 @@ public:
     // turtle command.
     const TurtleCommand *next()
     {
-        std::string_view line;
-        return lines_.next(line) ? &commandOf(line) : nullptr;
+        const std::string_view line = lines_.next();
+        return line.data() != nullptr ? &commandOf(line) : nullptr;
     }
 
     // The number of the line read last, counted from 1.
@@ -59,31 +59,37 @@ private:
     const TurtleCommand &commandOf(std::string_view line)
     {
         if (line.size() > kKeySize) {
-            longLine_ = read(line);
-            return longLine_;
+            return readLongLine(line);
         }
-        // Two words of the line's bytes, the rest zero, loaded whole.
-        Key key{0, 0};
-        std::memcpy(key.data(), line.data(), sizeof key);
-        key[0] &= lowBytes(line.size());
-        key[1] &= line.size() > 8 ? lowBytes(line.size() - 8) : 0;
+        // Two words of the line's bytes, the rest zero, loaded whole; most lines fill only
+        // part of the first. The key stays in registers: a table hit costs no memory but the
+        // table's.
+        std::uint64_t first = 0;
+        std::uint64_t second = 0;
+        std::memcpy(&first, line.data(), sizeof first);
+        if (line.size() > 8) {
+            std::memcpy(&second, line.data() + 8, sizeof second);
+            second &= lowBytes(line.size() - 8);
+        } else {
+            first &= lowBytes(line.size());
+        }
         const auto size = static_cast<std::uint8_t>(line.size());
         // Fibonacci hashing spreads the lines over the table.
-        Known &known = known_[(key[0] * 0x9E3779B97F4A7C15ULL + key[1] + size) >> 56];
-        if (!known.used || known.size != size || known.key != key) {
-            known.command = read(line);
-            known.used = true;
-            known.key = key;
-            known.size = size;
+        Known &known = known_[(first * 0x9E3779B97F4A7C15ULL + second + size) >> 56];
+        if (known.used && known.size == size && known.key[0] == first && known.key[1] == second) {
+            return known.command;
         }
-        return known.command;
+        return learn(known, {first, second}, line);
     }
     // The mask of the lowest `count` bytes of a word (all of them from 8 on).
     static std::uint64_t lowBytes(std::size_t count)
     {
         return count >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
     }
-    // Raises runtime::Exception naming the line that is no command.
+    // The command of a line not seen before, kept in `known`; of one too long to keep. Both
+    // raise runtime::Exception naming the line that is no command.
+    const TurtleCommand &learn(Known &known, Key key, std::string_view line);
+    const TurtleCommand &readLongLine(std::string_view line);
     TurtleCommand read(std::string_view line) const;
 
     ProtocolLines lines_;

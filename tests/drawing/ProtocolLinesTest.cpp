@@ -22,8 +22,7 @@ QList<QByteArray> linesOf(ProtocolLines &lines)
 {
     QList<QByteArray> found;
     try {
-        std::string_view line;
-        while (lines.next(line)) {
+        for (std::string_view line = lines.next(); line.data() != nullptr; line = lines.next()) {
             found.append(QByteArray(line.data(), static_cast<qsizetype>(line.size())));
             if (lines.number() != static_cast<std::uint64_t>(found.size())) {
                 found.append("wrong number");
@@ -204,8 +203,7 @@ void ProtocolLinesTest::refusesAnEndlessLineAtOnce()
 {
     FedPipe pipe(QByteArray(4096, 'a'), 4096, true);
     ProtocolLines lines(pipe.readEnd);
-    std::string_view line;
-    QVERIFY_THROWS_EXCEPTION(runtime::Exception, lines.next(line));
+    QVERIFY_THROWS_EXCEPTION(runtime::Exception, lines.next());
     pipe.closeReadEnd();
 }
 
