@@ -12,7 +12,8 @@ namespace drawing {
 class TreeSource final : public PictureSource
 {
 public:
-    TreeSource(std::int32_t depth, Real length, Real factor, char32_t separator)
+    TreeSource(std::int32_t depth, runtime::Extended length, runtime::Extended factor,
+               char32_t separator)
         : depth_(depth), walk_(depth, length, factor, separator)
     {}
 

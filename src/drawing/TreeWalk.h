@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace drawing {
 
@@ -23,7 +24,8 @@ namespace drawing {
 class TreeWalk
 {
 public:
-    TreeWalk(std::int32_t depth, Real length, Real factor, char32_t separator);
+    TreeWalk(std::int32_t depth, runtime::Extended length, runtime::Extended factor,
+             char32_t separator);
 
     // The tree's moves, told to `sink` as a Turtle tells them; the way ends at the origin.
     // Raises EOverflow when a branch length leaves the 80-bit range, EStackOverflow when the
@@ -50,10 +52,11 @@ private:
     std::uint64_t firstDrawnLevel(std::size_t level);
 
     std::int32_t depth_;
-    Real factor_;
+    runtime::Extended factor_;
     char32_t separator_;
     runtime::StackGuard guard_;
     runtime::TreeLevels levels_;
+    std::vector<Real> distances_; // the levels' lengths as read back, as the drawing's numbers
     std::optional<std::uint64_t> firstDrawnLevel_;
     // Sine and cosine of each heading, counter-clockwise from straight up.
     std::array<Turtle::Direction, kHeadings> directions_;

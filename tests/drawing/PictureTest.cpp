@@ -7,6 +7,7 @@
 #include "drawing/ProtocolModel.h"
 #include "drawing/TreeSource.h"
 
+#include "runtime/DecimalText.h"
 #include "runtime/Exception.h"
 
 #include "common/ProtocolText.h"
@@ -40,11 +41,12 @@ QByteArray windowPicture(const QByteArray &protocol)
     return picture.bytes();
 }
 
-QByteArray treePicture(std::int32_t depth, long double length, long double factor,
+QByteArray treePicture(std::int32_t depth, const QString &length, const QString &factor,
                        PictureFormat format)
 {
     drawing::ByteArraySink picture;
-    drawing::TreeSource source(depth, length, factor, U'.');
+    drawing::TreeSource source(depth, runtime::textToFloat(length, U'.'),
+                               runtime::textToFloat(factor, U'.'), U'.');
     drawing::draw(source, *drawing::makeWriter(format, picture, {2.5}));
     return picture.bytes();
 }
@@ -72,17 +74,17 @@ void PictureTest::savesTheToolsPicture_data()
     QTest::addColumn<bool>("drawn");
 
     QTest::newRow("the worked example") << (workedExample().join(u'\n') + u'\n').toUtf8() << true;
-    QTest::newRow("depth 1") << protocolText(1, 30, 0.5L) << true;
-    QTest::newRow("factor 0") << protocolText(3, 30, 0) << true;
+    QTest::newRow("depth 1") << protocolText(1, u"30"_s, u"0.5"_s) << true;
+    QTest::newRow("factor 0") << protocolText(3, u"30"_s, u"0"_s) << true;
     QTest::newRow("a protocol that does not come home")
         << "VW 10\nDL 90\nVW 10\nDR 30\nVW 3.5\n"_ba << true;
     QTest::newRow("a protocol with an invalid line") << "VW 10\nDL 45\nabc\nVW 5\n"_ba << false;
     QTest::newRow("a line too long") << "VW 10\n"_ba + QByteArray(300, ' ') + '\n' << false;
     QTest::newRow("beyond the drawing's range") << "VW 1\nVW 1E19\n"_ba << false;
     QTest::newRow("the largest protocol the text area holds")
-        << protocolText(12, 30, 1, kTextAreaLines) << true;
+        << protocolText(12, u"30"_s, u"1"_s, kTextAreaLines) << true;
     QTest::newRow("the same without the last line end")
-        << protocolText(12, 30, 1, kTextAreaLines).chopped(1) << true;
+        << protocolText(12, u"30"_s, u"1"_s, kTextAreaLines).chopped(1) << true;
     QTest::newRow("nothing") << QByteArray() << true;
 }
 
@@ -99,33 +101,35 @@ void PictureTest::savesTheToolsPicture()
 void PictureTest::drawsATreeAsItsProtocol_data()
 {
     QTest::addColumn<int>("depth");
-    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("factor");
     QTest::addColumn<PictureFormat>("format");
-    QTest::newRow("depth 3") << 3 << 0.5 << PictureFormat::Svg;
-    QTest::newRow("depth 9, 0.7") << 9 << 0.7 << PictureFormat::Svg;
-    QTest::newRow("factor above 1") << 5 << 1.5 << PictureFormat::Svg;
-    QTest::newRow("lengths that become 0") << 12 << 0.1 << PictureFormat::Svg;
-    QTest::newRow("animated") << 6 << 0.7 << PictureFormat::SvgAnimation;
+    QTest::newRow("depth 3") << 3 << u"0.5"_s << PictureFormat::Svg;
+    QTest::newRow("depth 9, 0.7") << 9 << u"0.7"_s << PictureFormat::Svg;
+    QTest::newRow("factor above 1") << 5 << u"1.5"_s << PictureFormat::Svg;
+    QTest::newRow("lengths that become 0") << 12 << u"0.1"_s << PictureFormat::Svg;
+    QTest::newRow("animated") << 6 << u"0.7"_s << PictureFormat::SvgAnimation;
 }
 
 // The tool draws a tree without writing its protocol: the same picture as of the protocol.
 void PictureTest::drawsATreeAsItsProtocol()
 {
     QFETCH(int, depth);
-    QFETCH(double, factor);
+    QFETCH(QString, factor);
     QFETCH(PictureFormat, format);
-    QCOMPARE(treePicture(depth, 30, factor, format),
-             toolPicture(protocolText(depth, 30, factor), format, {2.5}));
+    QCOMPARE(treePicture(depth, u"30"_s, factor, format),
+             toolPicture(protocolText(depth, u"30"_s, factor), format, {2.5}));
 }
 
 void PictureTest::refusesAnAnimationTooLong()
 {
     const QString refusal =
         u"error: Das Protokoll ist für eine Animation zu lang: mehr als 20000 Zeilen"_s;
-    QCOMPARE(pictureOrError([] { return treePicture(13, 30, 0.5L, PictureFormat::SvgAnimation); }),
+    QCOMPARE(pictureOrError(
+                 [] { return treePicture(13, u"30"_s, u"0.5"_s, PictureFormat::SvgAnimation); }),
              refusal.toUtf8());
     QCOMPARE(pictureOrError([] {
-                 return toolPicture(protocolText(13, 30, 0.5L), PictureFormat::SvgAnimation);
+                 return toolPicture(protocolText(13, u"30"_s, u"0.5"_s),
+                                    PictureFormat::SvgAnimation);
              }),
              refusal.toUtf8());
 }
