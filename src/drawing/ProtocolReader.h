@@ -38,9 +38,6 @@ public:
         return line.data() != nullptr ? &commandOf(line) : nullptr;
     }
 
-    // The number of the line read last, counted from 1.
-    std::uint64_t lineNumber() const { return lines_.number(); }
-
 private:
     // Lines up to this size are told apart by their bytes in two words.
     static constexpr std::size_t kKeySize = 16;

@@ -14,10 +14,11 @@
 
 // The picture that the tool's `--svg -` draws of `protocol`, drawn in this process: the
 // protocol read from a file descriptor, as from standard input. Raises runtime::Exception as
-// the tool does.
+// the tool does. `backAtStart` learns whether the tool would warn that the turtle is not home.
 inline QByteArray toolPicture(const QByteArray &protocol,
                               drawing::PictureFormat format = drawing::PictureFormat::Svg,
-                              const drawing::PictureOptions &options = {})
+                              const drawing::PictureOptions &options = {},
+                              bool *backAtStart = nullptr)
 {
     struct Descriptor
     {
@@ -32,5 +33,8 @@ inline QByteArray toolPicture(const QByteArray &protocol,
     drawing::ByteArraySink picture;
     drawing::ProtocolInput source(input.value, U'.');
     drawing::draw(source, *drawing::makeWriter(format, picture, options));
+    if (backAtStart != nullptr) {
+        *backAtStart = source.isBackAtStart();
+    }
     return picture.bytes();
 }

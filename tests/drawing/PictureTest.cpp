@@ -32,12 +32,15 @@ template <class Draw> QByteArray pictureOrError(Draw draw)
 }
 
 // What the drawing window saves: the picture of its model of `protocol`.
-QByteArray windowPicture(const QByteArray &protocol)
+QByteArray windowPicture(const QByteArray &protocol, bool *backAtStart = nullptr)
 {
     const drawing::ProtocolModel model(protocol, U'.');
     drawing::ByteArraySink picture;
     drawing::ModelSource source(model);
     drawing::draw(source, *drawing::makeWriter(PictureFormat::Svg, picture));
+    if (backAtStart != nullptr) {
+        *backAtStart = source.isBackAtStart();
+    }
     return picture.bytes();
 }
 
@@ -63,6 +66,8 @@ class PictureTest : public QObject
 private slots:
     void savesTheToolsPicture_data();
     void savesTheToolsPicture();
+    void tellsWhetherTheTurtleComesHome_data();
+    void tellsWhetherTheTurtleComesHome();
     void drawsATreeAsItsProtocol_data();
     void drawsATreeAsItsProtocol();
     void refusesAnAnimationTooLong();
@@ -96,6 +101,30 @@ void PictureTest::savesTheToolsPicture()
     const QByteArray tool = pictureOrError([&] { return toolPicture(protocol); });
     QCOMPARE(tool.startsWith("<?xml"), drawn);
     QCOMPARE(pictureOrError([&] { return windowPicture(protocol); }), tool);
+}
+
+void PictureTest::tellsWhetherTheTurtleComesHome_data()
+{
+    QTest::addColumn<QByteArray>("protocol");
+    QTest::addColumn<bool>("home");
+    QTest::newRow("the worked example") << (workedExample().join(u'\n') + u'\n').toUtf8() << true;
+    QTest::newRow("not home") << "VW 10\nDL 90\nVW 10\n"_ba << false;
+    QTest::newRow("home by another way") << "VW 10\nDL 180\nVW 10\n"_ba << true;
+    QTest::newRow("nothing") << QByteArray() << true;
+    QTest::newRow("cut off inside the tree")
+        << protocolText(12, u"30"_s, u"1"_s, kTextAreaLines) << false;
+}
+
+void PictureTest::tellsWhetherTheTurtleComesHome()
+{
+    QFETCH(QByteArray, protocol);
+    QFETCH(bool, home);
+    bool tool = !home;
+    toolPicture(protocol, PictureFormat::Svg, {}, &tool);
+    QCOMPARE(tool, home);
+    bool window = !home;
+    windowPicture(protocol, &window);
+    QCOMPARE(window, home);
 }
 
 void PictureTest::drawsATreeAsItsProtocol_data()
