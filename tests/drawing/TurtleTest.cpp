@@ -89,8 +89,8 @@ void TurtleTest::stepsAsAStudentWould_data()
     QTest::newRow("below 0 from the other side") << u"DR 10"_s << QStringList{} << 350.0;
     QTest::newRow("many turns") << u"DL 1000000000"_s << QStringList{} << 280.0;
     QTest::newRow("part of a degree") << u"DL 0.5/DL 720"_s << QStringList{} << 0.5;
-    QTest::newRow("a huge turn") << u"DR 1E30"_s << QStringList{}
-                                 << static_cast<double>(360 - std::fmod(1e30L, 360.0L));
+    // 1E30 as an 80-bit number is 10^30 + 24,696,061,952: 312 degrees more than whole turns.
+    QTest::newRow("a huge turn") << u"DR 1E30"_s << QStringList{} << 48.0;
 }
 
 void TurtleTest::stepsAsAStudentWould()
