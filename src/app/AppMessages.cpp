@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AppMessages.h"
+#include "app/AppMessages.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -51,8 +51,10 @@ QString messageText(Msg id)
         return u"Zeile %s von %s · Ebene %s · %s"_s;
     case Msg::StatusEmpty:
         return u"Das Textfeld enthält kein Protokoll"_s;
-    case Msg::PictureFilters:
-        return u"SVG-Bild (*.svg);;PNG-Bild (*.png)"_s;
+    case Msg::SvgFilter:
+        return u"SVG-Bild (%s)"_s;
+    case Msg::PngFilter:
+        return u"PNG-Bild (%s)"_s;
     case Msg::ProtocolFilter:
         return u"Textdatei (*.txt)"_s;
     case Msg::ReplaceQuestion:
@@ -103,6 +105,10 @@ QString messageText(Msg id)
         return u"%s: Nicht genügend Arbeitsspeicher für die grafische Oberfläche"_s;
     case Msg::WindowSystemLost:
         return u"%s: Die Verbindung zur grafischen Oberfläche ist abgebrochen (%s)"_s;
+    case Msg::NoWindowSystem:
+        return u"%s: Die grafische Oberfläche ist nicht erreichbar (%s)"_s;
+    case Msg::NoWaylandPlugin:
+        return u"%s: Die grafische Oberfläche ist nicht erreichbar (%s): Für Wayland fehlt das Paket qt6-wayland"_s;
     }
     return {};
 }

@@ -7,7 +7,8 @@
 #include <QList>
 #include <QString>
 
-// The texts of the drawing window, of saving, and of the window system's start and end.
+// The program's texts: the drawing window's, saving's, and the lines told when the window
+// system cannot start or goes away.
 namespace app {
 
 enum class Msg
@@ -33,7 +34,8 @@ enum class Msg
     ViewName,
     Status,
     StatusEmpty,
-    PictureFilters,
+    SvgFilter,
+    PngFilter,
     ProtocolFilter,
     ReplaceQuestion,
     SaveFailed,
@@ -61,6 +63,8 @@ enum class Msg
     // The lines on standard error when the window system cannot start or goes away.
     NoMemoryForWindowSystem,
     WindowSystemLost,
+    NoWindowSystem,
+    NoWaylandPlugin,
 };
 
 QString messageText(Msg id);

@@ -2,20 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "AppMessages.h"
-#include "DrawingView.h"
-#include "ProtocolPlayer.h"
+#include "app/AppMessages.h"
+#include "app/DrawingView.h"
+#include "app/ProtocolPlayer.h"
 
 #include "drawing/ProtocolModel.h"
 
 #include <QTimer>
 #include <QWidget>
 
-class ProtocolFiles;
 class QLabel;
 class QPushButton;
 class QSpinBox;
 class TMemo;
+
+namespace app {
+
+class ProtocolFiles;
 
 // The second window, "Zeichnung": draws the protocol that a text area holds and follows its
 // caret line by line. It reads the text again only after the text changed, once the event
@@ -33,7 +36,7 @@ public:
     // Shows the window beside `mainWindow`, or raises it when it is shown already.
     void showBeside(const QWidget &mainWindow);
 
-    const ProtocolModel &model() const { return model_; }
+    const drawing::ProtocolModel &model() const { return model_; }
     QString status() const;
 
     static ProtocolPlayer::Clock steadyClock();
@@ -60,15 +63,14 @@ private:
     void togglePlaying();
     void toNext();
     void toLast();
+    void toLine(int line);
     void savePicture();
-    QByteArray svgPicture() const;
-    QByteArray pngPicture() const;
     void saveProtocol();
 
     TMemo &memo_;
     char32_t separator_;
     ProtocolFiles &files_;
-    ProtocolModel model_;
+    drawing::ProtocolModel model_;
     bool modelStale_ = true;
     QTimer reading_; // reads the text once the event loop is back
     ProtocolPlayer player_;
@@ -77,3 +79,5 @@ private:
     QPushButton *playButton_ = nullptr;
     QSpinBox *speed_ = nullptr;
 };
+
+} // namespace app

@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ProtocolFiles.h"
+#include "app/ProtocolFiles.h"
 
 #include <QObject>
 
 #include <memory>
 
-class DrawingWindow;
 class QAction;
 class TMemo;
+
+namespace app {
+
+class DrawingWindow;
 
 // Opens the drawing window of a form's text area: F5 anywhere in the form, and "Zeichnung
 // zeigen" in the text area's context menu, which also offers "Protokoll speichern…". The
@@ -40,3 +43,5 @@ private:
     ProtocolFiles files_;
     std::unique_ptr<DrawingWindow> window_;
 };
+
+} // namespace app

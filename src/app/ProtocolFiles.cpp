@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProtocolFiles.h"
+#include "app/ProtocolFiles.h"
 
-#include "AppMessages.h"
-#include "SaveDialog.h"
-#include "SaveTarget.h"
+#include "app/AppMessages.h"
+#include "app/SaveDialog.h"
+#include "app/SaveTarget.h"
 
 #include "widgets/TApplication.h"
 
@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace app {
 
 QString ProtocolFiles::startFolder() const
 {
@@ -58,3 +60,5 @@ void ProtocolFiles::saveProtocol(QWidget *parent, const QString &text)
         write(path, protocolText(text));
     }
 }
+
+} // namespace app

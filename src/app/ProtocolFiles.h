@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace app {
+
 // Saving what the windows show: the protocol as a text file and its drawing as an SVG or PNG
 // picture, each under a name that the user chooses in a SaveDialog and written as a
 // SaveTarget (whole or not at all). The dialog opens where the user saved last in this run,
@@ -32,3 +34,5 @@ private:
 
     QString lastFolder_; // where the user saved last in this run
 };
+
+} // namespace app

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SaveDialog.h"
+#include "app/SaveDialog.h"
 
-#include "AppMessages.h"
+#include "app/AppMessages.h"
 
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
@@ -12,6 +12,8 @@
 #include <QSettings>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace app {
 
 namespace {
 
@@ -123,3 +125,5 @@ void SaveDialog::accept()
     chosen_ = path;
     QDialog::accept();
 }
+
+} // namespace app

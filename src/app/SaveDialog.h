@@ -6,6 +6,8 @@
 
 class QLineEdit;
 
+namespace app {
+
 // The dialog that asks for the name of a file to save: Qt's own file dialog on every desktop,
 // never the desktop's, which would start services of its own, and in German with German
 // figures whatever the locale. The name it gives is the name typed, whatever it holds (quotes,
@@ -32,3 +34,5 @@ private:
     QLineEdit *nameField_;
     QString chosen_;
 };
+
+} // namespace app

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SaveTarget.h"
+#include "app/SaveTarget.h"
 
 #include "runtime/Exception.h"
 
@@ -19,6 +19,9 @@
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace app {
+
 using app::Msg;
 
 namespace {
@@ -378,3 +381,5 @@ void SaveTarget::refuse(Msg reason) const
     throw runtime::Exception(
         app::formatMessage(Msg::SaveFailed, {named_, app::messageText(reason)}));
 }
+
+} // namespace app

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "AppMessages.h"
+#include "app/AppMessages.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <sys/stat.h>
+
+namespace app {
 
 // The file that the user named for saving, examined, and its writing: whole, or not at all.
 //
@@ -53,3 +55,5 @@ private:
     bool inPlace_ = false;
     struct stat status_ = {};
 };
+
+} // namespace app

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowSystem.h"
+#include "app/WindowSystem.h"
 
-#include "AppMessages.h"
+#include "app/AppMessages.h"
 
 #include "widgets/TApplication.h"
 #include "widgets/X11Window.h"
 
-#include "runtime/Messages.h"
+#include "runtime/FileDescriptor.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -21,6 +21,8 @@
 #include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace app {
 
 WindowSystem *WindowSystem::current_ = nullptr;
 
@@ -66,18 +68,6 @@ void keepDBusFromStartingABus()
         return;
     }
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-}
-
-void writeAll(int file, const char *bytes, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = write(file, bytes, size);
-        if (written <= 0) {
-            return; // nothing more can be told on a standard error that takes nothing
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
 }
 
 } // namespace
@@ -154,13 +144,14 @@ void WindowSystem::releaseStandardError()
         char buffer[4096];
         ssize_t count = 0;
         lseek(heldBackOutput_, 0, SEEK_SET);
-        while ((count = read(heldBackOutput_, buffer, sizeof buffer)) > 0) {
-            writeAll(STDERR_FILENO, buffer, static_cast<std::size_t>(count));
+        while ((count = runtime::readSome(heldBackOutput_, buffer, sizeof buffer)) > 0) {
+            runtime::writeAll(STDERR_FILENO, buffer, static_cast<std::size_t>(count));
         }
         close(heldBackOutput_);
         heldBackOutput_ = -1;
     }
-    writeAll(STDERR_FILENO, heldBack_.constData(), static_cast<std::size_t>(heldBack_.size()));
+    runtime::writeAll(STDERR_FILENO, heldBack_.constData(),
+                      static_cast<std::size_t>(heldBack_.size()));
     heldBack_.clear();
 }
 
@@ -177,7 +168,7 @@ void WindowSystem::endWith(const QString &message) const
 {
     const QByteArray line = (message + u'\n').toLocal8Bit();
     const int file = heldBackOutput_ < 0 ? STDERR_FILENO : realStandardError_;
-    writeAll(file, line.constData(), static_cast<std::size_t>(line.size()));
+    runtime::writeAll(file, line.constData(), static_cast<std::size_t>(line.size()));
     std::_Exit(255);
 }
 
@@ -193,9 +184,8 @@ void WindowSystem::endWithoutWindowSystem() const
     }
     const bool pluginMissing =
         waylandChosen_ && heldBack_.contains("Could not find the Qt platform plugin \"wayland");
-    endWith(runtime::formatMessage(pluginMissing ? runtime::Msg::NoWaylandPlugin
-                                                 : runtime::Msg::NoWindowSystem,
-                                   {programName_, chosenBy_}));
+    endWith(app::formatMessage(pluginMissing ? app::Msg::NoWaylandPlugin : app::Msg::NoWindowSystem,
+                               {programName_, chosenBy_}));
 }
 
 void WindowSystem::handleMessage(QtMsgType type, const QMessageLogContext &context,
@@ -223,3 +213,5 @@ void WindowSystem::handleMessage(QtMsgType type, const QMessageLogContext &conte
     }
     self.qtHandler_(type, context, text);
 }
+
+} // namespace app

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace app {
+
 // The window system under the program, from before the application object exists to the
 // end. Qt ends a program whose window system it cannot start (no display, a platform it does
 // not have, such as QT_QPA_PLATFORM=bogus, or one without a screen, such as linuxfb without a
@@ -60,3 +62,5 @@ private:
     int heldBackOutput_ = -1;    // where that output goes meanwhile
     QtMessageHandler qtHandler_ = nullptr; // Qt's own, which writes once the start is over
 };
+
+} // namespace app

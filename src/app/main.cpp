@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // baumprotokoll: the window that writes the turtle-graphics protocol of a recursive tree.
 
-#include "DrawingWindowOpener.h"
-#include "U_io.h"
-#include "WindowSystem.h"
+#include "app/DrawingWindowOpener.h"
+#include "app/U_io.h"
+#include "app/WindowSystem.h"
 
 #include "widgets/PngResource.h"
 #include "widgets/TApplication.h"
@@ -40,7 +40,7 @@ int main(int /*argc*/, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     // Without a window system there is nothing to show: one line on standard error, exit
     // code 255.
-    WindowSystem windowSystem(argv[0]);
+    app::WindowSystem windowSystem(argv[0]);
     std::optional<TApplication> application;
     try {
         application.emplace(argv[0]);
@@ -52,6 +52,6 @@ int main(int /*argc*/, char *argv[])
         QApplication::setWindowIcon(programIcon());
         QGuiApplication::setDesktopFileName(u"de.baumprotokoll.baumprotokoll"_s);
         application->createForm(Form1);
-        new DrawingWindowOpener(*Form1, *Form1->Memo1, application->decimalSeparator());
+        new app::DrawingWindowOpener(*Form1, *Form1->Memo1, application->decimalSeparator());
     });
 }

@@ -3,6 +3,7 @@
 #include "widgets/TApplication.h"
 
 #include "widgets/ErrorBox.h"
+#include "widgets/WidgetMessages.h"
 #include "widgets/X11Window.h"
 
 #include "runtime/CodePoints.h"
@@ -261,8 +262,8 @@ void TApplication::showApplicationError(const QString &className, const void *ad
 {
     const auto [module, offset] = placeOf(address);
     const QString period = message.endsWith(u'.') ? QString() : u"."_s;
-    showBox(runtime::messageText(Msg::ApplicationErrorCaption),
-            runtime::formatMessage(Msg::ApplicationErrorText,
+    showBox(widgets::messageText(widgets::Msg::ApplicationErrorCaption),
+            widgets::formatMessage(widgets::Msg::ApplicationErrorText,
                                    {className, module, offset, message, period}),
             nullptr);
 }

@@ -88,3 +88,13 @@ private:
 
 // The one application object, as long as it lives.
 extern TApplication *Application;
+
+// A slot that runs `method` of `object`, with the signal's arguments, through the
+// application's dispatch: connect(sender, &Sender::signal, this, dispatched(this, &X::slot)).
+template <typename Object, typename... Arguments>
+auto dispatched(Object *object, void (Object::*method)(Arguments...))
+{
+    return [object, method](Arguments... arguments) {
+        Application->dispatch([&] { (object->*method)(arguments...); });
+    };
+}

@@ -3,11 +3,11 @@
 #include "common/FileDialogAnswer.h"
 #include "common/WidgetTest.h"
 
-#include "DrawingView.h"
-#include "DrawingWindow.h"
-#include "DrawingWindowOpener.h"
-#include "ProtocolFiles.h"
-#include "U_io.h"
+#include "app/DrawingView.h"
+#include "app/DrawingWindow.h"
+#include "app/DrawingWindowOpener.h"
+#include "app/ProtocolFiles.h"
+#include "app/U_io.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -24,6 +24,9 @@
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
+using app::DrawingView;
+using app::DrawingWindow;
+using app::DrawingWindowOpener;
 
 namespace {
 
@@ -116,6 +119,9 @@ private slots:
     void stopsPlayingForAKeyOrClickInTheTextArea();
     void savesWhatItShows_data();
     void savesWhatItShows();
+    void offersThePictureFormats();
+    void savesNoPictureOfAnInvalidLine_data();
+    void savesNoPictureOfAnInvalidLine();
     void reportsAFileItCannotWrite_data();
     void reportsAFileItCannotWrite();
     void namesEveryControl();
@@ -245,9 +251,9 @@ void DrawingWindowTest::drawsUpToTheCaretsLine()
         opener_->window()->setPalette(darkPalette());
     }
     const QPalette palette = view().palette();
-    const ProtocolModel &model = opener_->window()->model();
+    const drawing::ProtocolModel &model = opener_->window()->model();
     const auto middle = [this, &model](int line) {
-        for (const ProtocolModel::Segment &segment : model.segments()) {
+        for (const drawing::ProtocolModel::Segment &segment : model.segments()) {
             if (segment.line == line) {
                 return (view().toView(segment.from) + view().toView(segment.to)) / 2;
             }
@@ -294,7 +300,7 @@ void DrawingWindowTest::tellsWhereTheCaretIs()
 void DrawingWindowTest::putsTheCaretOnAClickedLine()
 {
     drawWorkedExample();
-    const ProtocolModel &model = opener_->window()->model();
+    const drawing::ProtocolModel &model = opener_->window()->model();
     for (const int line : {12, 4, 0}) {
         const auto segment = std::find_if(model.segments().begin(), model.segments().end(),
                                           [line](const auto &s) { return s.line == line; });
@@ -331,7 +337,7 @@ void DrawingWindowTest::playsTheProtocolWithItsClock()
 {
     drawWorkedExample();
     qint64 now = 0;
-    ProtocolFiles files;
+    app::ProtocolFiles files;
     DrawingWindow window(*form_->Memo1, U'.', files, [&now] { return now; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -400,7 +406,7 @@ void DrawingWindowTest::stopsPlayingForAKeyOrClickInTheTextArea()
     QFETCH(bool, click);
     drawWorkedExample();
     const QString protocol = form_->Memo1->toPlainText();
-    ProtocolFiles files;
+    app::ProtocolFiles files;
     DrawingWindow window(*form_->Memo1, U'.', files, [] { return qint64{0}; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -468,6 +474,44 @@ void DrawingWindowTest::savesWhatItShows()
         }
         QVERIFY2(ink > 1000, qPrintable(QString::number(ink)));
     }
+}
+
+void DrawingWindowTest::offersThePictureFormats()
+{
+    drawWorkedExample();
+    QStringList filters;
+    {
+        const ModalAnswer<QFileDialog> cancel([&filters](QFileDialog &dialog) {
+            filters = dialog.nameFilters();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton);
+    }
+    QCOMPARE(filters, (QStringList{u"SVG-Bild (*.svg)"_s, u"PNG-Bild (*.png)"_s}));
+}
+
+void DrawingWindowTest::savesNoPictureOfAnInvalidLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("SVG") << u"baum.svg"_s;
+    QTest::newRow("PNG") << u"baum.png"_s;
+}
+
+// One rule for every format, the tool's: the line that is no command is named, and no file
+// is written.
+void DrawingWindowTest::savesNoPictureOfAnInvalidLine()
+{
+    QFETCH(QString, name);
+    QTest::keyClick(form_->Button1, Qt::Key_F5);
+    form_->Memo1->setPlainText(u"VW 10\nDL 45\nabc\nVW 5"_s);
+    QTemporaryDir directory;
+    AnsweredBox box;
+    answeringFileDialog({directory.filePath(name)}, [&] {
+        box = answeringErrorBoxes(
+            [this] { QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton); });
+    });
+    QCOMPARE(box.text, u"Zeile 3 ist kein Turtle-Befehl: 'abc'."_s);
+    QVERIFY(QDir(directory.path()).isEmpty());
 }
 
 void DrawingWindowTest::reportsAFileItCannotWrite_data()

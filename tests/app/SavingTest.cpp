@@ -5,9 +5,9 @@
 #include "common/FileDialogAnswer.h"
 #include "common/WidgetTest.h"
 
-#include "DrawingWindow.h"
-#include "DrawingWindowOpener.h"
-#include "U_io.h"
+#include "app/DrawingWindow.h"
+#include "app/DrawingWindowOpener.h"
+#include "app/U_io.h"
 
 #include <QDirIterator>
 #include <QHeaderView>
@@ -29,6 +29,8 @@
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
+using app::DrawingWindow;
+using app::DrawingWindowOpener;
 
 namespace {
 
