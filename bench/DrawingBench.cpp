@@ -8,6 +8,7 @@
 
 #include "app/DrawingView.h"
 #include "app/DrawingWindow.h"
+#include "app/ProtocolFiles.h"
 
 #include "widgets/TApplication.h"
 #include "widgets/TMemo.h"
@@ -117,7 +118,8 @@ int main(int /*argc*/, char *argv[])
     TMemo memo;
     memo.setPlainText(sink.text);
 
-    DrawingWindow window(memo, U'.');
+    app::ProtocolFiles files;
+    DrawingWindow window(memo, U'.', files);
     window.resize(800, 800);
     window.show();
     FloorView floor;
