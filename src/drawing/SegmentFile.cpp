@@ -79,10 +79,11 @@ int openNamelessFile()
 // the picture writes them, in double precision. A move keeps only where it ends: it begins
 // where the one before ended, unless moves were left out between them, and then the place it
 // begins at is kept first.
-SegmentFile::SegmentFile(bool keepsWalksBack)
-    : keepsWalksBack_(keepsWalksBack), descriptor_(openNamelessFile())
+SegmentFile::SegmentFile(bool keepsWalksBack, bool keepsLevels)
+    : keepsWalksBack_(keepsWalksBack), recordSize_(kPointSize + (keepsLevels ? kLevelSize : 0)),
+      descriptor_(openNamelessFile())
 {
-    buffer_.reserve(kBufferRecords * kRecordSize);
+    buffer_.reserve(kBufferRecords * recordSize_);
 }
 
 SegmentFile::~SegmentFile()
@@ -90,27 +91,31 @@ SegmentFile::~SegmentFile()
     ::close(descriptor_);
 }
 
-void SegmentFile::moved(const Point &from, const Point &to, bool walksBack)
+void SegmentFile::moved(const Point &from, const Point &to, bool walksBack, int level)
 {
     if (walksBack && !keepsWalksBack_) {
         return;
     }
     if (!hasEnd_ || kept(from) != Point{end_[0], end_[1]}) {
-        append(from, Kind::Start);
+        append(from, Kind::Start, 0);
     }
-    append(to, walksBack ? Kind::WalkBack : Kind::Forward);
+    append(to, walksBack ? Kind::WalkBack : Kind::Forward, level);
 }
 
-void SegmentFile::append(const Point &point, Kind kind)
+void SegmentFile::append(const Point &point, Kind kind, int level)
 {
     end_[0] = static_cast<double>(point.x);
     end_[1] = static_cast<double>(point.y);
     hasEnd_ = true;
     const std::size_t at = buffer_.size();
-    buffer_.resize(at + kRecordSize);
+    buffer_.resize(at + recordSize_);
     std::memcpy(buffer_.data() + at, end_, sizeof end_);
     buffer_[at + sizeof end_] = static_cast<char>(kind);
-    if (buffer_.size() == kBufferRecords * kRecordSize) {
+    if (recordSize_ > kPointSize) {
+        const std::int32_t kept = level;
+        std::memcpy(buffer_.data() + at + kPointSize, &kept, sizeof kept);
+    }
+    if (buffer_.size() == kBufferRecords * recordSize_) {
         flush();
     }
 }
@@ -129,7 +134,7 @@ void SegmentFile::replay(MoveSink &sink)
     if (::lseek(descriptor_, 0, SEEK_SET) != 0) {
         fail();
     }
-    std::vector<char> records(kBufferRecords * kRecordSize);
+    std::vector<char> records(kBufferRecords * recordSize_);
     std::size_t kept = 0; // bytes of a record begun in the last read
     Point at;
     for (;;) {
@@ -145,20 +150,24 @@ void SegmentFile::replay(MoveSink &sink)
             return;
         }
         const std::size_t available = kept + static_cast<std::size_t>(got);
-        const std::size_t whole = available / kRecordSize;
+        const std::size_t whole = available / recordSize_;
         for (std::size_t i = 0; i < whole; ++i) {
-            const char *const record = bytes + i * kRecordSize;
+            const char *const record = bytes + i * recordSize_;
             double point[2];
             std::memcpy(point, record, sizeof point);
             const Point to{point[0], point[1]};
             const auto kind = static_cast<Kind>(record[sizeof point]);
             if (kind != Kind::Start) {
-                sink.moved(at, to, kind == Kind::WalkBack);
+                std::int32_t level = 0;
+                if (recordSize_ > kPointSize) {
+                    std::memcpy(&level, record + kPointSize, sizeof level);
+                }
+                sink.moved(at, to, kind == Kind::WalkBack, level);
             }
             at = to;
         }
-        kept = available % kRecordSize;
-        std::memmove(bytes, bytes + whole * kRecordSize, kept);
+        kept = available % recordSize_;
+        std::memmove(bytes, bytes + whole * recordSize_, kept);
     }
 }
 
