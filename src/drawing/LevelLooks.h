@@ -21,11 +21,11 @@ struct Colour
 
 // How the levels of the recursion look when a picture or the drawing window tells them
 // apart, in one place for both: the eight colours of Okabe and Ito, which viewers with any
-// common colour-vision deficiency tell apart, in their order from the trunk's black on and
-// repeated past the eighth level; and pen widths that fall with the level, twice the normal
-// width on the trunk, the normal one at level 5 and five eighths of it from level 8 on.
-// Lines outside every call (level 0, in a protocol written by hand) are grey, of the normal
-// width.
+// common colour-vision deficiency tell apart, from the trunk's black on in their order but
+// for the yellow, the faintest on white paper and on a projector, which comes last; repeated
+// past the eighth level. And pen widths that fall with the level: twice the normal width on
+// the trunk, the normal one at level 5 and five eighths of it from level 8 on. Lines outside
+// every call (level 0, in a protocol written by hand) are grey, of the normal width.
 class LevelLooks
 {
 public:
@@ -34,10 +34,10 @@ public:
         {0xE6, 0x9F, 0x00}, // orange
         {0x56, 0xB4, 0xE9}, // sky blue
         {0x00, 0x9E, 0x73}, // bluish green
-        {0xF0, 0xE4, 0x42}, // yellow
         {0x00, 0x72, 0xB2}, // blue
         {0xD5, 0x5E, 0x00}, // vermilion
         {0xCC, 0x79, 0xA7}, // reddish purple
+        {0xF0, 0xE4, 0x42}, // yellow
     }};
     static constexpr Colour kOutsideCalls{0x80, 0x80, 0x80};
     // Parts of the normal pen width, from level 1 on.
