@@ -145,6 +145,8 @@ bench: bench-build
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/click-bench
 	@echo "== Das Neuzeichnen des Zeichnungsfensters gegen QPainter::drawLines (offscreen) =="
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/drawing-bench
+	@echo "== Die Fragen an die Rekursion (offene Aufrufe, Schritte, Ebenengrenze) gegen ein Neuzeichnen und einen Gang über die Strecken (offscreen) =="
+	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/recursion-bench
 	@echo "== Der Start gegen ein schlichtes Qt-Fenster mit denselben Feldern (Xvfb) =="
 	xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' \
 	    $(BENCH_DIR)/bench/process-bench startup 21 \
