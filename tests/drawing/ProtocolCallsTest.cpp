@@ -8,6 +8,7 @@
 
 #include "runtime/ProtocolWriter.h"
 
+#include "common/CallMatching.h"
 #include "common/ProtocolText.h"
 #include "common/WorkedExample.h"
 
@@ -25,78 +26,6 @@ namespace {
 QByteArray textOf(const QString &slashed)
 {
     return (slashed.split(u'/').join(u'\n') + u'\n').toUtf8();
-}
-
-// The calls of a protocol's lines found without a stack: each VW line is matched with the
-// first line after it at which the RW lines since it, itself counted among the VW lines,
-// are as many as the VW lines. A call is open on a line from its VW line to its RW line.
-class Matching
-{
-public:
-    explicit Matching(const QList<QByteArray> &lines) : lines_(lines)
-    {
-        for (qsizetype first = 0; first < lines.size(); ++first) {
-            if (!lines[first].startsWith("VW ")) {
-                continue;
-            }
-            int open = 0;
-            int last = -1;
-            for (qsizetype line = first; line < lines.size() && last < 0; ++line) {
-                open += lines[line].startsWith("VW ") ? 1 : lines[line].startsWith("RW ") ? -1 : 0;
-                last = open == 0 ? static_cast<int>(line) : -1;
-            }
-            calls_.push_back({0, static_cast<int>(first), last, -1});
-        }
-        levels_.assign(static_cast<std::size_t>(lines.size()), 0);
-        openings_.assign(static_cast<std::size_t>(lines.size()), -1);
-        for (std::size_t call = 0; call < calls_.size(); ++call) {
-            const int end = calls_[call].last < 0 ? last() : calls_[call].last;
-            for (int line = calls_[call].first; line <= end; ++line) {
-                ++levels_[static_cast<std::size_t>(line)];
-            }
-            openings_[static_cast<std::size_t>(calls_[call].first)] = static_cast<int>(call);
-        }
-        for (CallTree::Call &call : calls_) {
-            call.level = levelOf(call.first);
-        }
-    }
-
-    int lineCount() const { return static_cast<int>(lines_.size()); }
-    int last() const { return lineCount() - 1; }
-
-    // The calls open on `line`, outermost first, as the model gives them (with their parents
-    // left out: the order says them).
-    std::vector<CallTree::Call> openOn(int line) const
-    {
-        std::vector<CallTree::Call> open;
-        for (const CallTree::Call &call : calls_) {
-            if (call.first <= line && (call.last < 0 || call.last >= line)) {
-                open.push_back(call);
-            }
-        }
-        return open;
-    }
-    // How many calls are open on `line`.
-    int levelOf(int line) const { return levels_[static_cast<std::size_t>(line)]; }
-    const std::vector<CallTree::Call> &calls() const { return calls_; }
-    // The call that `line` opens, or null.
-    const CallTree::Call *opening(int line) const
-    {
-        const int call = openings_[static_cast<std::size_t>(line)];
-        return call < 0 ? nullptr : &calls_[static_cast<std::size_t>(call)];
-    }
-
-private:
-    QList<QByteArray> lines_;
-    std::vector<CallTree::Call> calls_;
-    std::vector<int> levels_;
-    std::vector<int> openings_;
-};
-
-// The lines that the model read, as the test reads them.
-QList<QByteArray> readLines(const QByteArray &text, const ProtocolModel &model)
-{
-    return text.split('\n').first(static_cast<qsizetype>(model.lines().size()));
 }
 
 std::vector<CallTree::Call> withoutParents(std::vector<CallTree::Call> calls)
@@ -169,7 +98,7 @@ void ProtocolCallsTest::findsTheOpenCalls()
     QFETCH(QByteArray, text);
     QFETCH(int, step);
     const ProtocolModel model(text, U'.');
-    const Matching matching(readLines(text, model));
+    const CallMatching matching(CallMatching::linesRead(text, model));
     const CallTree &tree = model.callTree();
     QCOMPARE(withoutParents(tree.calls()), matching.calls());
     for (int line = 0; line < matching.lineCount(); line += step) {
@@ -199,7 +128,7 @@ void ProtocolCallsTest::stepsAsADebugger()
     QFETCH(QByteArray, text);
     QFETCH(int, step);
     const ProtocolModel model(text, U'.');
-    const Matching matching(readLines(text, model));
+    const CallMatching matching(CallMatching::linesRead(text, model));
     const CallTree &tree = model.callTree();
     const int last = matching.last();
     for (int line = 0; line <= last; line += step) {
@@ -229,7 +158,7 @@ void ProtocolCallsTest::findsTheNextEntryIntoALevel()
     QFETCH(QByteArray, text);
     QFETCH(int, step);
     const ProtocolModel model(text, U'.');
-    const Matching matching(readLines(text, model));
+    const CallMatching matching(CallMatching::linesRead(text, model));
     const int deepest = model.callTree().deepestLevel();
     for (int level = 0; level <= deepest + 1; ++level) {
         for (int line = 0; line <= matching.lineCount(); line += step) {
@@ -250,7 +179,7 @@ void ProtocolCallsTest::limitsTheLevels()
     QFETCH(QByteArray, text);
     QFETCH(int, step);
     const ProtocolModel model(text, U'.');
-    const Matching matching(readLines(text, model));
+    const CallMatching matching(CallMatching::linesRead(text, model));
     const std::vector<int> &byLevel = model.segmentsByLevel();
     QCOMPARE(std::set<int>(byLevel.begin(), byLevel.end()).size(), model.segments().size());
     const int deepest = model.callTree().deepestLevel();
@@ -288,7 +217,7 @@ void ProtocolCallsTest::countsEachLevel()
 {
     QFETCH(QByteArray, text);
     const ProtocolModel model(text, U'.');
-    const Matching matching(readLines(text, model));
+    const CallMatching matching(CallMatching::linesRead(text, model));
     std::vector<LevelCounts::Level> expected;
     for (int level = 0; level <= model.callTree().deepestLevel(); ++level) {
         LevelCounts::Level counted{level, 0, 0};
@@ -315,7 +244,7 @@ void ProtocolCallsTest::walksBackOnTheWayOut()
 {
     QFETCH(QByteArray, text);
     const ProtocolModel model(text, U'.');
-    const Matching matching(readLines(text, model));
+    const CallMatching matching(CallMatching::linesRead(text, model));
     for (int line = 0; line < matching.lineCount(); ++line) {
         const CallTree::Call *closed = nullptr;
         for (const CallTree::Call &call : matching.calls()) {
