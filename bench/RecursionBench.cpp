@@ -8,6 +8,8 @@
 // Each question is asked for every line, or a sample of them, and timed per question; runs
 // alternate with the floors; medians and the range of the ratios over the runs.
 
+#include "Figures.h"
+
 #include "drawing/LevelCounts.h"
 #include "drawing/ProtocolModel.h"
 
@@ -60,19 +62,6 @@ double microsecondsOf(const std::function<void()> &action)
     const auto start = Clock::now();
     action();
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
-struct Figures
-{
-    double median;
-    double low;
-    double high;
-};
-
-Figures figuresOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return {values[values.size() / 2], values.front(), values.back()};
 }
 
 std::vector<double> ratios(const std::vector<double> &measured, const std::vector<double> &floor)

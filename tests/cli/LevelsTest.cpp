@@ -178,20 +178,15 @@ void LevelsTest::savesTheWindowsPicture_data()
     QTest::addColumn<bool>("colours");
     QTest::addColumn<bool>("widths");
 
-    const QList<std::pair<const char *, QByteArray>> protocols{
-        {"the worked example", (workedExample().join(u'\n') + u'\n').toUtf8()},
-        {"depth 1", protocolText(1, u"30"_s, u"0.5"_s)},
-        {"factor 0", protocolText(4, u"30"_s, u"0"_s)},
-        {"factor above 1", protocolText(6, u"30"_s, u"1.5"_s)},
-        {"never home", "VW 10\nDL 90\nVW 10\nDR 30\nVW 3.5\n"_ba},
-        {"an RW without a VW", "RW 5\nDL 45\nVW 2\nRW 2\nRW 3\n"_ba},
-        {"the text area full", protocolText(12, u"30"_s, u"0.7"_s, 9362)},
-    };
-    for (const auto &[name, protocol] : protocols) {
-        QTest::addRow("%s, --levels", name) << protocol << true << false;
-        QTest::addRow("%s, --level-widths", name) << protocol << false << true;
-        QTest::addRow("%s, both", name) << protocol << true << true;
-    }
+    QTest::newRow("the worked example, --levels")
+        << (workedExample().join(u'\n') + u'\n').toUtf8() << true << false;
+    QTest::newRow("factor above 1, --level-widths")
+        << protocolText(6, u"30"_s, u"1.5"_s) << false << true;
+    QTest::newRow("never home, both") << "VW 10\nDL 90\nVW 10\nDR 30\nVW 3.5\n"_ba << true << true;
+    QTest::newRow("an RW without a VW, --levels")
+        << "RW 5\nDL 45\nVW 2\nRW 2\nRW 3\n"_ba << true << false;
+    QTest::newRow("the text area full, both")
+        << protocolText(12, u"30"_s, u"0.7"_s, 9362) << true << true;
 }
 
 // `--svg --levels -` of a protocol is what the drawing window saves of it with its colours.

@@ -36,6 +36,24 @@ std::vector<CallTree::Call> withoutParents(std::vector<CallTree::Call> calls)
     return calls;
 }
 
+// A row of the table of protocols: the model of its text, the matching of the lines read,
+// and every how many lines are asked about.
+struct Protocol
+{
+    ProtocolModel model;
+    CallMatching matching;
+    int step;
+};
+
+Protocol fetchProtocol()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, step);
+    ProtocolModel model(text, U'.');
+    CallMatching matching(CallMatching::linesRead(text, model));
+    return {std::move(model), std::move(matching), step};
+}
+
 // The largest protocol the text area holds: 9,362 lines of depth 12, cut inside the tree.
 constexpr qsizetype kTextAreaLines = 9362;
 
@@ -95,10 +113,7 @@ void ProtocolCallsTest::protocols()
 // (or none), and the innermost one's place in the list of all calls.
 void ProtocolCallsTest::findsTheOpenCalls()
 {
-    QFETCH(QByteArray, text);
-    QFETCH(int, step);
-    const ProtocolModel model(text, U'.');
-    const CallMatching matching(CallMatching::linesRead(text, model));
+    const auto [model, matching, step] = fetchProtocol();
     const CallTree &tree = model.callTree();
     QCOMPARE(withoutParents(tree.calls()), matching.calls());
     for (int line = 0; line < matching.lineCount(); line += step) {
@@ -125,10 +140,7 @@ void ProtocolCallsTest::findsTheOpenCalls()
 // call not left yet.
 void ProtocolCallsTest::stepsAsADebugger()
 {
-    QFETCH(QByteArray, text);
-    QFETCH(int, step);
-    const ProtocolModel model(text, U'.');
-    const CallMatching matching(CallMatching::linesRead(text, model));
+    const auto [model, matching, step] = fetchProtocol();
     const CallTree &tree = model.callTree();
     const int last = matching.last();
     for (int line = 0; line <= last; line += step) {
@@ -155,10 +167,7 @@ void ProtocolCallsTest::stepsAsADebugger()
 
 void ProtocolCallsTest::findsTheNextEntryIntoALevel()
 {
-    QFETCH(QByteArray, text);
-    QFETCH(int, step);
-    const ProtocolModel model(text, U'.');
-    const CallMatching matching(CallMatching::linesRead(text, model));
+    const auto [model, matching, step] = fetchProtocol();
     const int deepest = model.callTree().deepestLevel();
     for (int level = 0; level <= deepest + 1; ++level) {
         for (int line = 0; line <= matching.lineCount(); line += step) {
@@ -176,10 +185,7 @@ void ProtocolCallsTest::findsTheNextEntryIntoALevel()
 // level that a run of lines draws are the span found for it.
 void ProtocolCallsTest::limitsTheLevels()
 {
-    QFETCH(QByteArray, text);
-    QFETCH(int, step);
-    const ProtocolModel model(text, U'.');
-    const CallMatching matching(CallMatching::linesRead(text, model));
+    const auto [model, matching, step] = fetchProtocol();
     const std::vector<int> &byLevel = model.segmentsByLevel();
     QCOMPARE(std::set<int>(byLevel.begin(), byLevel.end()).size(), model.segments().size());
     const int deepest = model.callTree().deepestLevel();
@@ -215,9 +221,7 @@ void ProtocolCallsTest::limitsTheLevels()
 
 void ProtocolCallsTest::countsEachLevel()
 {
-    QFETCH(QByteArray, text);
-    const ProtocolModel model(text, U'.');
-    const CallMatching matching(CallMatching::linesRead(text, model));
+    const auto [model, matching, step] = fetchProtocol();
     std::vector<LevelCounts::Level> expected;
     for (int level = 0; level <= model.callTree().deepestLevel(); ++level) {
         LevelCounts::Level counted{level, 0, 0};
@@ -242,9 +246,7 @@ void ProtocolCallsTest::countsEachLevel()
 // line's segment when it undoes that one.
 void ProtocolCallsTest::walksBackOnTheWayOut()
 {
-    QFETCH(QByteArray, text);
-    const ProtocolModel model(text, U'.');
-    const CallMatching matching(CallMatching::linesRead(text, model));
+    const auto [model, matching, step] = fetchProtocol();
     for (int line = 0; line < matching.lineCount(); ++line) {
         const CallTree::Call *closed = nullptr;
         for (const CallTree::Call &call : matching.calls()) {
