@@ -15,9 +15,17 @@ const DrawingBounds &ProtocolInput::measure(const PictureWriter &writer)
     kept_.emplace(writer.showsWalksBack(), writer.showsLevels());
     bounds_.emplace(&*kept_);
     Turtle turtle(*bounds_);
-    CallDepth depth;
-    while (const TurtleCommand *command = reader.next()) {
-        turtle.follow(*command, depth.follow(command->kind()).level);
+    if (writer.showsLevels()) {
+        CallDepth depth;
+        while (const TurtleCommand *command = reader.next()) {
+            turtle.follow(*command, depth.follow(command->kind()).level);
+        }
+    } else {
+        // Counting the calls would cost the reading back of a long protocol a sixth of its
+        // time, which `make bench` holds.
+        while (const TurtleCommand *command = reader.next()) {
+            turtle.follow(*command, 0);
+        }
     }
     backAtStart_ = bounds_->isAtStart(turtle.position());
     return *bounds_;

@@ -80,10 +80,9 @@ int openNamelessFile()
 // where the one before ended, unless moves were left out between them, and then the place it
 // begins at is kept first.
 SegmentFile::SegmentFile(bool keepsWalksBack, bool keepsLevels)
-    : keepsWalksBack_(keepsWalksBack), recordSize_(kPointSize + (keepsLevels ? kLevelSize : 0)),
-      descriptor_(openNamelessFile())
+    : keepsWalksBack_(keepsWalksBack), keepsLevels_(keepsLevels), descriptor_(openNamelessFile())
 {
-    buffer_.reserve(kBufferRecords * recordSize_);
+    buffer_.reserve(kBufferRecords * kLevelledRecordSize);
 }
 
 SegmentFile::~SegmentFile()
@@ -96,26 +95,37 @@ void SegmentFile::moved(const Point &from, const Point &to, bool walksBack, int 
     if (walksBack && !keepsWalksBack_) {
         return;
     }
-    if (!hasEnd_ || kept(from) != Point{end_[0], end_[1]}) {
-        append(from, Kind::Start, 0);
+    const Kind kind = walksBack ? Kind::WalkBack : Kind::Forward;
+    if (keepsLevels_) {
+        keep<kLevelledRecordSize>(from, to, kind, level);
+    } else {
+        keep<kRecordSize>(from, to, kind, level);
     }
-    append(to, walksBack ? Kind::WalkBack : Kind::Forward, level);
 }
 
-void SegmentFile::append(const Point &point, Kind kind, int level)
+template <std::size_t kSize>
+void SegmentFile::keep(const Point &from, const Point &to, Kind kind, int level)
+{
+    if (!hasEnd_ || kept(from) != Point{end_[0], end_[1]}) {
+        append<kSize>(from, Kind::Start, 0);
+    }
+    append<kSize>(to, kind, level);
+}
+
+template <std::size_t kSize> void SegmentFile::append(const Point &point, Kind kind, int level)
 {
     end_[0] = static_cast<double>(point.x);
     end_[1] = static_cast<double>(point.y);
     hasEnd_ = true;
     const std::size_t at = buffer_.size();
-    buffer_.resize(at + recordSize_);
+    buffer_.resize(at + kSize);
     std::memcpy(buffer_.data() + at, end_, sizeof end_);
     buffer_[at + sizeof end_] = static_cast<char>(kind);
-    if (recordSize_ > kPointSize) {
+    if constexpr (kSize == kLevelledRecordSize) {
         const std::int32_t kept = level;
-        std::memcpy(buffer_.data() + at + kPointSize, &kept, sizeof kept);
+        std::memcpy(buffer_.data() + at + kRecordSize, &kept, sizeof kept);
     }
-    if (buffer_.size() == kBufferRecords * recordSize_) {
+    if (buffer_.size() == kBufferRecords * kSize) {
         flush();
     }
 }
@@ -134,7 +144,16 @@ void SegmentFile::replay(MoveSink &sink)
     if (::lseek(descriptor_, 0, SEEK_SET) != 0) {
         fail();
     }
-    std::vector<char> records(kBufferRecords * recordSize_);
+    if (keepsLevels_) {
+        replayRecords<kLevelledRecordSize>(sink);
+    } else {
+        replayRecords<kRecordSize>(sink);
+    }
+}
+
+template <std::size_t kSize> void SegmentFile::replayRecords(MoveSink &sink)
+{
+    std::vector<char> records(kBufferRecords * kSize);
     std::size_t kept = 0; // bytes of a record begun in the last read
     Point at;
     for (;;) {
@@ -150,24 +169,24 @@ void SegmentFile::replay(MoveSink &sink)
             return;
         }
         const std::size_t available = kept + static_cast<std::size_t>(got);
-        const std::size_t whole = available / recordSize_;
+        const std::size_t whole = available / kSize;
         for (std::size_t i = 0; i < whole; ++i) {
-            const char *const record = bytes + i * recordSize_;
+            const char *const record = bytes + i * kSize;
             double point[2];
             std::memcpy(point, record, sizeof point);
             const Point to{point[0], point[1]};
             const auto kind = static_cast<Kind>(record[sizeof point]);
             if (kind != Kind::Start) {
                 std::int32_t level = 0;
-                if (recordSize_ > kPointSize) {
-                    std::memcpy(&level, record + kPointSize, sizeof level);
+                if constexpr (kSize == kLevelledRecordSize) {
+                    std::memcpy(&level, record + kRecordSize, sizeof level);
                 }
                 sink.moved(at, to, kind == Kind::WalkBack, level);
             }
             at = to;
         }
-        kept = available % recordSize_;
-        std::memmove(bytes, bytes + whole * recordSize_, kept);
+        kept = available % kSize;
+        std::memmove(bytes, bytes + whole * kSize, kept);
     }
 }
 

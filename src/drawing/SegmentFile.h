@@ -44,15 +44,20 @@ private:
         WalkBack,
         Start
     };
-    static constexpr std::size_t kPointSize = 2 * sizeof(double) + 1;
-    static constexpr std::size_t kLevelSize = sizeof(std::int32_t);
+    static constexpr std::size_t kRecordSize = 2 * sizeof(double) + 1;
+    static constexpr std::size_t kLevelledRecordSize = kRecordSize + sizeof(std::int32_t);
     static constexpr std::size_t kBufferRecords = 4096;
 
-    void append(const Point &point, Kind kind, int level);
+    // Each for records of `kSize` bytes, so that a record of either size costs what one of a
+    // single size would: a long protocol's moves are millions.
+    template <std::size_t kSize>
+    void keep(const Point &from, const Point &to, Kind kind, int level);
+    template <std::size_t kSize> void append(const Point &point, Kind kind, int level);
+    template <std::size_t kSize> void replayRecords(MoveSink &sink);
     void flush();
 
     bool keepsWalksBack_;
-    std::size_t recordSize_;
+    bool keepsLevels_;
     int descriptor_ = -1;
     std::vector<char> buffer_;
     bool hasEnd_ = false; // whether a point was kept, and where the last one is
