@@ -103,10 +103,10 @@ install: build
 	@echo "Installieren: nach $(DESTDIR)$(PREFIX) (Einzelheiten in $(LOG_DIR)/$@.log)"
 	@umask 022 && DESTDIR=$(DESTDIR) $(quietly) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-# The Debian package, built in Release with Debian's build flags and dated by the last
-# commit: SOURCE_DATE_EPOCH reaches every step, the resource compiler's time stamps
-# included, so that every build of one commit gives the same bytes, from any clone, in any
-# folder, under any umask. BAUM_MAINTAINER names the package's maintainer ("Name <address>"),
+# The Debian package, built afresh in Release with Debian's build flags and dated by the
+# last commit: SOURCE_DATE_EPOCH reaches every step, the resource compiler's time stamps
+# included, and nothing of an earlier build stays, so that every build of one commit gives
+# the same bytes, from any clone, in any folder, under any umask. BAUM_MAINTAINER names the package's maintainer ("Name <address>"),
 # BAUM_SCREENSHOT_URL the web address of doc/images/ for the AppStream screenshots; unset,
 # each has its default (cmake/DebianPackage.cmake, cmake/AppStreamData.cmake).
 PACKAGE_DIR  ?= build-package
@@ -117,9 +117,10 @@ package-env   = SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH)
 setting       = $(if $($(1)),"-D$(1)=$($(1))",-U$(1))
 define build-package
 	@echo "Bauen: das Debian-Paket in $(1)/ (Einzelheiten in $(LOG_DIR)/$@.log)."
-	@$(package-env) $(quietly) cmake --preset package -B $(1) \
+	@$(package-env) $(quietly) cmake --preset package -B $(1) --fresh \
 	    $(call setting,BAUM_MAINTAINER) $(call setting,BAUM_SCREENSHOT_URL)
-	@$(package-env) $(quietly) cmake --build $(1) -j $(JOBS) --target baumprotokoll baumprotokoll-cli
+	@$(package-env) $(quietly) cmake --build $(1) -j $(JOBS) --clean-first \
+	    --target baumprotokoll baumprotokoll-cli
 	@$(package-env) $(quietly) cpack -G DEB --config $(1)/CPackConfig.cmake -B $(1)
 	@echo "Fertig:" $(1)/$(PACKAGE_FILE)
 endef
