@@ -106,7 +106,8 @@ install: build
 # The Debian package, built afresh in Release with Debian's build flags and dated by the
 # last commit: SOURCE_DATE_EPOCH reaches every step, the resource compiler's time stamps
 # included, and nothing of an earlier build stays, so that every build of one commit gives
-# the same bytes, from any clone, in any folder, under any umask. BAUM_MAINTAINER names the package's maintainer ("Name <address>"),
+# the same bytes, from any clone, in any folder, under any umask (cpack writes the modes of
+# the .deb's three parts into it: it runs under 022). BAUM_MAINTAINER names the package's maintainer ("Name <address>"),
 # BAUM_SCREENSHOT_URL the web address of doc/images/ for the AppStream screenshots; unset,
 # each has its default (cmake/DebianPackage.cmake, cmake/AppStreamData.cmake).
 PACKAGE_DIR  ?= build-package
@@ -121,7 +122,7 @@ define build-package
 	    $(call setting,BAUM_MAINTAINER) $(call setting,BAUM_SCREENSHOT_URL)
 	@$(package-env) $(quietly) cmake --build $(1) -j $(JOBS) --clean-first \
 	    --target baumprotokoll baumprotokoll-cli
-	@$(package-env) $(quietly) cpack -G DEB --config $(1)/CPackConfig.cmake -B $(1)
+	@umask 022 && $(package-env) $(quietly) cpack -G DEB --config $(1)/CPackConfig.cmake -B $(1)
 	@echo "Fertig:" $(1)/$(PACKAGE_FILE)
 endef
 package:
