@@ -65,10 +65,12 @@ done
 # the fortify finding above, is overridden in the package itself, with its reason, where
 # lintian reads it (data/baumprotokoll.lintian-overrides).
 echo "Prüfen: lintian $(basename "$deb")"
+status=0
 report=$(lintian --display-info --pedantic --tag-display-limit 0 \
-    --fail-on error,warning,info,pedantic "$deb" 2>&1 | grep -v -x 'running with root privileges is not recommended!') ||
-    fail "lintian: $report"
-[ -z "$report" ] || fail "lintian: $report"
+    --fail-on error,warning,info,pedantic "$deb" 2>&1) || status=$?
+# Its own remark on running as root is no finding.
+report=$(grep -v -x 'running with root privileges is not recommended!' <<<"$report" || true)
+[ "$status" -eq 0 ] && [ -z "$report" ] || fail "lintian (status $status): $report"
 
 echo "Installieren: $deb"
 # Without its recommendation (qt6-wayland): the test leaves the machine as it found it.
