@@ -74,15 +74,23 @@ if [ -z "$(find "$updated" -mmin -60 2>/dev/null)" ]; then
     scripts/quietly.sh "$log" "${sudo[@]}" apt-get update
     touch "$updated"
 fi
-all=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst' || true)
-if [ ${#missing[@]} -eq 1 ] && [ "$all" -le 1 ]; then
-    echo "Einrichtung: Für $list wird ${missing[0]} installiert (1 Debian-Paket; Einzelheiten in $log)."
+# What apt would do, counted as dpkg counts it afterwards: the packages new to this machine,
+# apart from those it would only bring up to date.
+plan=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null || true)
+new=$(grep -c -E '^Inst [^ ]+ \(' <<<"$plan" || true)
+upgraded=$(grep -c -E '^Inst [^ ]+ \[' <<<"$plan" || true)
+also=
+[ "$upgraded" -eq 0 ] || also="; dazu werden $upgraded installierte aktualisiert"
+if [ ${#missing[@]} -eq 1 ] && [ "$new" -le 1 ]; then
+    echo "Einrichtung: Für $list wird ${missing[0]} installiert (1 neues Debian-Paket$also;" \
+        "Einzelheiten in $log)."
 elif [ ${#missing[@]} -eq 1 ]; then
     echo "Einrichtung: Für $list wird ${missing[0]} installiert (mit allem, was es braucht," \
-        "$all Debian-Pakete; Einzelheiten in $log)."
+        "$new neue Debian-Pakete$also; Einzelheiten in $log)."
 else
     echo "Einrichtung: Für $list werden ${missing[*]} installiert (mit allem, was sie brauchen," \
-        "$all Debian-Pakete; Einzelheiten in $log)."
+        "$new neue Debian-Pakete$also; Einzelheiten in $log)."
 fi
+# apt waits up to ten minutes for a lock that another installation holds.
 scripts/quietly.sh "$log" "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}"
+    apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}"

@@ -121,7 +121,7 @@ written=$(/usr/bin/baumprotokoll-cli --decimal-separator . 3 30 0.5 | paste -sd 
 [ "$written" = "$expected" ] || fail "the installed tool wrote: $written"
 
 echo "Prüfen: das installierte Programm zeigt sein Fenster unter Xvfb"
-xvfb-run --auto-servernum bash -c '
+quietly xvfb-run --auto-servernum bash -c '
     /usr/bin/baumprotokoll & pid=$!
     window=$(timeout 60 xdotool search --all --sync --onlyvisible --pid $pid --name "^Form1$" | head -n 1)
     kill $pid

@@ -17,12 +17,27 @@ text_width=$3
 . "$(dirname "$0")/session.sh"
 on_virtual_display 1024x768x24 "$@"
 
-"$program" &
+# A launcher that follows the desktop entry's StartupNotify=true gives the program an id in
+# DESKTOP_STARTUP_ID and shows that it starts until the program, as its window appears,
+# says that it has: in _NET_STARTUP_INFO messages to the root window, which xev hears.
+xev -root -event property >"$helper_logs/xev.log" 2>&1 &
+xev=$!
+trap 'kill $xev 2>/dev/null || true' EXIT
+xev_listens() {
+    xprop -root -f _BAUM_TEST 8s -set _BAUM_TEST listening
+    grep -q '_BAUM_TEST' "$helper_logs/xev.log"
+}
+wait_until 30 xev_listens || fail "xev does not hear the root window"
+
+DESKTOP_STARTUP_ID=baumprotokoll-test_TIME0 "$program" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid $xev 2>/dev/null || true' EXIT
 
 window=$(find_window "$pid" '^Form1$')
 [ -n "$window" ] || fail "no window Form1 appeared"
+wait_until 30 grep -q '_NET_STARTUP_INFO_BEGIN' "$helper_logs/xev.log" ||
+    fail "the program did not say that it has started (startup notification)"
+kill "$xev"
 geometry=$(xwininfo -id "$window")
 for expected in 'Absolute upper-left X:  200' 'Absolute upper-left Y:  99' \
                 'Width: 679' 'Height: 483'; do
