@@ -136,6 +136,7 @@ package:
 AGAIN_DIR   ?= build-package-again
 AGAIN_UMASK := $(if $(filter 0022,$(shell umask)),0077,0022)
 package-test: package
+	@$(deps) package-test
 	@git diff --quiet HEAD -- || { echo "Fehler: Der Vergleich baut einen frischen Klon des" \
 	    "letzten Commits, doch der Arbeitsbaum weicht davon ab (git status). Bitte erst committen." >&2; exit 1; }
 	@echo "Bauen: das Paket noch einmal, aus einem frischen Klon in $(AGAIN_DIR)/source/, mit umask $(AGAIN_UMASK)"
