@@ -43,12 +43,13 @@ test: build-tests
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # The README's pictures of both windows, taken by the drawing window's test on a virtual
-# display.
+# display (in the build folder, where the test keeps its helpers' logs).
 screenshots: build-tests
 	@echo "Bilder: die beiden Fenster nach doc/images/"
 	@mkdir -p doc/images
-	@tests/app/xvfb-drawing-test.sh $(BUILD_DIR)/src/app/baumprotokoll \
-	    $(BUILD_DIR)/tests/app/close-window $(BUILD_DIR)/tests/app/window-shot doc/images
+	@cd $(BUILD_DIR)/tests/app && $(CURDIR)/tests/app/xvfb-drawing-test.sh \
+	    $(abspath $(BUILD_DIR))/src/app/baumprotokoll $(abspath $(BUILD_DIR))/tests/app/close-window \
+	    $(abspath $(BUILD_DIR))/tests/app/window-shot $(CURDIR)/doc/images
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, stopping at
 # the first report.

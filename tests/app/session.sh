@@ -33,17 +33,38 @@ wait_until() {
     done
 }
 
-# Runs the calling script again on a virtual X display with a screen of SIZE (1024x768x24),
-# unless it already runs there; its arguments follow SIZE. The X server's output goes to a log.
+# Runs the calling script again on a virtual X display of its own with a screen of SIZE
+# (1024x768x24), unless it already runs there; its arguments follow SIZE. The X server picks
+# a display number that no other server uses (-displayfd), also none in another chroot or
+# container that shares this machine's abstract sockets, where xvfb-run's look at the lock
+# files in /tmp can pick a taken one; a cookie keeps other clients out. The server's output
+# goes to a log.
 on_virtual_display() {
     local size=$1
     shift
     [ "${BAUM_ON_VIRTUAL_DISPLAY:-}" != "$0" ] || return 0
     rm -rf "$helper_logs"
     mkdir -p "$helper_logs"
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    BAUM_ON_VIRTUAL_DISPLAY=$0 exec xvfb-run --auto-servernum --error-file="$helper_logs/xvfb.log" \
-        --server-args="-screen 0 $size -dpi 96" "$0" "$@"
+    unset QT_QPA_PLATFORM
+    export XAUTHORITY=$helper_logs/xauthority
+    local cookie number status=0
+    cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+    # The server takes every cookie in its file, whatever display it is written for.
+    : >"$XAUTHORITY"
+    xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
+    Xvfb -displayfd 3 -nolisten tcp -auth "$XAUTHORITY" -screen 0 "$size" -dpi 96 \
+        3>"$helper_logs/display" >"$helper_logs/xvfb.log" 2>&1 &
+    virtual_server=$!
+    trap 'kill $virtual_server 2>/dev/null || true' EXIT
+    server_ready() {
+        kill -0 "$virtual_server" 2>/dev/null || fail "the X server Xvfb ended at its start"
+        grep -q '^[0-9][0-9]*$' "$helper_logs/display"
+    }
+    wait_until 30 server_ready || fail "the X server Xvfb did not start within 30 seconds"
+    number=$(cat "$helper_logs/display")
+    xauth -q -f "$XAUTHORITY" add ":$number" MIT-MAGIC-COOKIE-1 "$cookie"
+    DISPLAY=:$number BAUM_ON_VIRTUAL_DISPLAY=$0 "$0" "$@" || status=$?
+    exit "$status"
 }
 
 # The first visible window of the program PID whose title matches NAME, waiting up to

@@ -15,6 +15,7 @@ close_window=$2
 text_width=$3
 
 . "$(dirname "$0")/session.sh"
+unset WAYLAND_DISPLAY
 on_virtual_display 1024x768x24 "$@"
 
 # A launcher that follows the desktop entry's StartupNotify=true gives the program an id in
