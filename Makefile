@@ -17,7 +17,7 @@ deps          = scripts/install-deps.sh
 
 .DEFAULT_GOAL := build
 .PHONY: build build-tests run test screenshots test-sanitize test-arm64 fuzz bench \
-        bench-build install package package-test format format-check
+        bench-build install package package-test committed format format-check
 
 # The programs without the tests; a build folder that `make test` configured keeps them.
 build:
@@ -108,9 +108,10 @@ install: build
 # last commit: SOURCE_DATE_EPOCH reaches every step, the resource compiler's time stamps
 # included, and nothing of an earlier build stays, so that every build of one commit gives
 # the same bytes, from any clone, in any folder, under any umask (cpack writes the modes of
-# the .deb's three parts into it: it runs under 022). BAUM_MAINTAINER names the package's maintainer ("Name <address>"),
-# BAUM_SCREENSHOT_URL the web address of doc/images/ for the AppStream screenshots; unset,
-# each has its default (cmake/DebianPackage.cmake, cmake/AppStreamData.cmake).
+# the .deb's three parts into it, so it runs under 022). BAUM_MAINTAINER names the package's
+# maintainer ("Name <address>"), BAUM_SCREENSHOT_URL the web address of doc/images/ for the
+# AppStream screenshots; unset, each has its default (cmake/DebianPackage.cmake,
+# cmake/AppStreamData.cmake).
 PACKAGE_DIR  ?= build-package
 ARCH         := $(shell dpkg --print-architecture)
 PACKAGE_FILE  = baumprotokoll_*_$(ARCH).deb
@@ -136,17 +137,21 @@ package:
 # or through sudo).
 AGAIN_DIR   ?= build-package-again
 AGAIN_UMASK := $(if $(filter 0022,$(shell umask)),0077,0022)
-package-test: package
+package-test: committed package
 	@$(deps) package-test
-	@git diff --quiet HEAD -- || { echo "Fehler: Der Vergleich baut einen frischen Klon des" \
-	    "letzten Commits, doch der Arbeitsbaum weicht davon ab (git status). Bitte erst committen." >&2; exit 1; }
 	@echo "Bauen: das Paket noch einmal, aus einem frischen Klon in $(AGAIN_DIR)/source/, mit umask $(AGAIN_UMASK)"
 	@rm -rf $(AGAIN_DIR)
 	@umask $(AGAIN_UMASK) && git clone -q . $(AGAIN_DIR)/source && \
 	    git -C $(AGAIN_DIR)/source checkout -q --detach $$(git rev-parse HEAD) && \
 	    $(MAKE) --no-print-directory -C $(AGAIN_DIR)/source package \
-	        PACKAGE_DIR=$(CURDIR)/$(AGAIN_DIR)/package LOG_DIR=$(CURDIR)/$(LOG_DIR)/again
+	        PACKAGE_DIR=$(abspath $(AGAIN_DIR))/package LOG_DIR=$(abspath $(LOG_DIR))/again
 	@scripts/package-test.sh $(PACKAGE_DIR)/$(PACKAGE_FILE) $(AGAIN_DIR)/package/$(PACKAGE_FILE)
+
+# The second build is of the last commit: the working tree must not differ from it.
+committed:
+	@git diff --quiet HEAD -- || { echo "Fehler: Der Vergleich baut einen frischen Klon des" \
+	    "letzten Commits, doch der Arbeitsbaum weicht davon ab (git status). Bitte erst committen." >&2; \
+	    exit 1; }
 
 # Figures, not tests: each program prints its command, the core count and ratios measured
 # side by side in one run.
