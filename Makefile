@@ -16,7 +16,7 @@ quietly       = scripts/quietly.sh $(LOG_DIR)/$@.log
 deps          = scripts/install-deps.sh
 
 .DEFAULT_GOAL := build
-.PHONY: build build-tests run test screenshots test-sanitize test-arm64 fuzz bench \
+.PHONY: build build-tests run test screenshots test-sanitize test-cross fuzz bench \
         bench-build install package package-test committed format format-check
 
 # The programs without the tests; a build folder that `make test` configured keeps them.
@@ -64,13 +64,15 @@ test-sanitize:
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
-# The run-time layer and the command-line tool cross-built for arm64 in ARM64_DIR and tested
-# under qemu-aarch64; it installs the cross tool chain, Qt for arm64 and qemu-user first.
-ARM64_DIR ?= build-arm64
-test-arm64:
-	@$(deps) test
-	@echo "Tests: die Laufzeitschicht und das Kommandozeilenwerkzeug für arm64 in $(ARM64_DIR)/, unter qemu-aarch64"
-	@JOBS=$(JOBS) ARM64_DIR=$(ARM64_DIR) scripts/test-arm64.sh
+# The run-time layer, its tests, the drawing and the command-line tool cross-built for each of
+# CROSS_ARCHITECTURES in build-ARCH/, the layer's tests run under qemu-user (i386 on this
+# processor), and each tool's bytes compared with this machine's on tests/cross/cases. It
+# installs the cross tool chains and qemu-user, and unpacks Qt Core for each architecture
+# into build-cross/, first (scripts/install-cross-deps.sh).
+CROSS_ARCHITECTURES ?= arm64 armhf i386 ppc64el s390x
+test-cross:
+	@$(deps) run
+	@JOBS=$(JOBS) CROSS_ARCHITECTURES="$(CROSS_ARCHITECTURES)" scripts/test-cross.sh
 
 # The fuzz targets of the conversions, side by side on the machine's cores, each for
 # FUZZ_SECONDS (CI runs them briefly; `make fuzz FUZZ_SECONDS=600` is the long run). New

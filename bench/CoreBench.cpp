@@ -33,9 +33,11 @@ BENCHMARK(decimalText);
 
 void lengthText(benchmark::State &state)
 {
-    const long double lengths[] = {30.0L, 7.5L, 1234.5L, 1e300L};
+    const runtime::Extended lengths[] = {
+        runtime::textToFloat(u"30"_s, U'.'), runtime::textToFloat(u"7.5"_s, U'.'),
+        runtime::textToFloat(u"1234.5"_s, U'.'), runtime::textToFloat(u"1e300"_s, U'.')};
     for (auto _ : state) {
-        for (const long double length : lengths) {
+        for (const runtime::Extended &length : lengths) {
             benchmark::DoNotOptimize(runtime::lengthText(length, U'.'));
         }
     }
@@ -48,7 +50,9 @@ void protocolWriter(benchmark::State &state)
     DiscardingSink sink;
     const auto depth = static_cast<std::int32_t>(state.range(0));
     for (auto _ : state) {
-        runtime::ProtocolWriter(sink, U'.').write(depth, 30, 0.5L);
+        runtime::ProtocolWriter(sink, U'.')
+            .write(depth, runtime::textToFloat(u"30"_s, U'.'),
+                   runtime::textToFloat(u"0.5"_s, U'.'));
     }
     state.SetItemsProcessed(state.iterations() * (7 * (std::int64_t{1} << (depth - 1)) - 5));
 }

@@ -12,6 +12,7 @@
 #include "widgets/TApplication.h"
 #include "widgets/TMemo.h"
 
+#include "runtime/DecimalText.h"
 #include "runtime/LineSink.h"
 #include "runtime/ProtocolWriter.h"
 
@@ -109,7 +110,8 @@ int main(int /*argc*/, char *argv[])
 {
     TApplication application(argv[0]);
     TextSink sink;
-    runtime::ProtocolWriter(sink, U'.').write(12, 30, 0.7L);
+    runtime::ProtocolWriter(sink, U'.')
+        .write(12, runtime::textToFloat(u"30"_s, U'.'), runtime::textToFloat(u"0.7"_s, U'.'));
     TMemo memo;
     memo.setPlainText(sink.text);
 

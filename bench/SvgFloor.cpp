@@ -140,15 +140,15 @@ int main(int argc, char *argv[])
         return 2;
     }
     depthOf = std::atoi(argv[1]);
-    const long double factor = *runtime::tryTextToFloat(QString::fromUtf8(argv[3]), U'.');
-    if (std::fabs(factor) > 1) {
+    const runtime::Extended factor = *runtime::tryTextToFloat(QString::fromUtf8(argv[3]), U'.');
+    if (factor.magnitude() > runtime::Extended::fromInteger(1)) {
         std::fprintf(stderr, "svg-floor: factors up to 1 only\n");
         return 2;
     }
     runtime::TreeLevels levels(*runtime::tryTextToFloat(QString::fromUtf8(argv[2]), U'.'), factor,
                                U'.');
     for (int level = 0; level < depthOf; ++level) {
-        distances.push_back(levels.at(level).readBack);
+        distances.push_back(levels.at(level).readBack.toLongDouble());
         if (distances.back() == 0) {
             break;
         }

@@ -8,17 +8,16 @@
 #include "runtime/CodePoints.h"
 #include "runtime/DecimalText.h"
 
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
 constexpr char32_t kSeparators[] = {U'.', U',', U'\u066B'};
 
-bool sameNumber(long double a, long double b)
+bool sameNumber(const runtime::Extended &a, const runtime::Extended &b)
 {
-    return std::memcmp(&a, &b, 10) == 0;
+    return a.negative() == b.negative() && a.exponent() == b.exponent() &&
+           a.significand() == b.significand();
 }
 
 } // namespace
@@ -32,11 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1),
                                            static_cast<qsizetype>(size - 1));
 
-    const std::optional<long double> value = runtime::tryTextToFloat(text, separator);
+    const std::optional<runtime::Extended> value = runtime::tryTextToFloat(text, separator);
     if (value) {
-        fuzzCheck(std::isfinite(*value), "a valid text converts to a finite number");
+        fuzzCheck(!value->isNan() && !value->isInfinite(),
+                  "a valid text converts to a finite number");
     }
-    const std::optional<long double> cut =
+    const std::optional<runtime::Extended> cut =
         runtime::tryTextToFloat(runtime::firstCodePoints(text, 63), separator);
     fuzzCheck(value.has_value() == cut.has_value() && (!value || sameNumber(*value, *cut)),
               "a text converts as its first 63 characters do");

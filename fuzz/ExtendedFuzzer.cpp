@@ -5,14 +5,15 @@
 
 #include "FuzzCheck.h"
 
+#include "common/X87Reference.h"
+
 #include "runtime/Extended.h"
 
 #include <cfenv>
-#include <cfloat>
 #include <cstdint>
 #include <cstring>
 
-static_assert(LDBL_MANT_DIG == 64, "the fuzz build compares with the x87 unit");
+static_assert(kX87IsReference, "the fuzz build compares with the x87 unit");
 
 namespace {
 
@@ -59,12 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                           : operation == 1 ? Extended::multiply(a, b, flags)
                                            : Extended::divide(a, b, flags);
 
-    volatile long double x = a.toLongDouble();
-    volatile long double y = b.toLongDouble();
+    volatile long double x = toX87(a);
+    volatile long double y = toX87(b);
     std::feclearexcept(FE_ALL_EXCEPT);
     volatile long double result = operation == 0 ? x + y : operation == 1 ? x * y : x / y;
     const unsigned raised = hardwareFlags();
-    const Extended hardware = Extended::fromLongDouble(result);
+    const Extended hardware = fromX87(result);
 
     fuzzCheck(ours.negative() == hardware.negative() && ours.exponent() == hardware.exponent() &&
                   ours.significand() == hardware.significand(),

@@ -10,7 +10,6 @@
 #include "runtime/DecimalText.h"
 #include "runtime/LengthText.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -20,15 +19,16 @@ constexpr char32_t kSeparators[] = {U'.', U',', U'\u066B'};
 
 // Ten bytes as an 80-bit number; the explicit integer bit follows the exponent, as in
 // every number the x87 unit computes (other patterns are invalid operands, not numbers).
-long double numberOf(const std::uint8_t *bytes)
+runtime::Extended numberOf(const std::uint8_t *bytes)
 {
-    unsigned char pattern[16] = {};
-    std::memcpy(pattern, bytes, 10);
-    const bool normal = ((pattern[9] & 0x7F) | pattern[8]) != 0;
-    pattern[7] = static_cast<unsigned char>(normal ? pattern[7] | 0x80 : pattern[7] & 0x7F);
-    long double value = 0;
-    std::memcpy(&value, pattern, sizeof value);
-    return value;
+    std::uint64_t significand = 0;
+    for (int i = 7; i >= 0; --i) {
+        significand = (significand << 8) | bytes[i];
+    }
+    const auto exponent = static_cast<std::uint16_t>(((bytes[9] & 0x7F) << 8) | bytes[8]);
+    significand = exponent != 0 ? significand | runtime::Extended::kIntegerBit
+                                : significand & ~runtime::Extended::kIntegerBit;
+    return {(bytes[9] & 0x80) != 0, exponent, significand};
 }
 
 } // namespace
@@ -39,13 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const char32_t separator = kSeparators[data[10] % 3];
-    const long double length = numberOf(data);
-    if (!std::isfinite(length)) {
+    const runtime::Extended length = numberOf(data);
+    if (length.isNan() || length.isInfinite()) {
         return 0;
     }
     const QString text = runtime::lengthText(length, separator);
     fuzzCheck(runtime::codePointCount(text) <= 10, "at most 10 characters");
-    if (const std::optional<long double> readBack = runtime::tryTextToFloat(text, separator)) {
+    if (const std::optional<runtime::Extended> readBack =
+            runtime::tryTextToFloat(text, separator)) {
         fuzzCheck(runtime::lengthText(*readBack, separator) == text,
                   "a length text reads back to itself");
     }

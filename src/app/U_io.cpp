@@ -52,12 +52,12 @@ void TForm1::Button1Click(QObject * /*Sender*/)
     Memo1->Clear();
     const std::int32_t N = SpinEdit1->Value();
     const char32_t separator = Application->decimalSeparator();
-    const long double Len = runtime::textToFloat(Edit1->text(), separator);
-    const long double Factor = runtime::textToFloat(Edit2->text(), separator);
+    const runtime::Extended Len = runtime::textToFloat(Edit1->text(), separator);
+    const runtime::Extended Factor = runtime::textToFloat(Edit2->text(), separator);
     WriteProtocol(N, Len, Factor);
 }
 
-void WriteProtocol(std::int32_t N, long double Len, long double Factor)
+void WriteProtocol(std::int32_t N, runtime::Extended Len, runtime::Extended Factor)
 {
     // Nothing is drawn while a handler runs; so the text area lays out the protocol once.
     TMemoStrings &lines = Form1->Memo1->Lines();

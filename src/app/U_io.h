@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/Extended.h"
+
 #include "widgets/TButton.h"
 #include "widgets/TEdit.h"
 #include "widgets/TForm.h"
@@ -50,4 +52,4 @@ extern TForm1 *Form1;
 
 // Appends the protocol of depth N, trunk length Len and reduction factor Factor to
 // Form1's Memo1.
-void WriteProtocol(std::int32_t N, long double Len, long double Factor);
+void WriteProtocol(std::int32_t N, runtime::Extended Len, runtime::Extended Factor);

@@ -16,10 +16,10 @@ using cli::Msg;
 namespace {
 
 // The shortest animation, in seconds: the millisecond that the picture writes them to. It is
-// the 80-bit number that its text gives, as the duration is, also where long double is wider.
-const long double kShortestAnimation = runtime::textToFloat(u"0.001", U'.');
+// the 80-bit number that its text gives, as the duration is.
+const runtime::Extended kShortestAnimation = runtime::textToFloat(u"0.001", U'.');
 // The longest animation, in seconds: an hour.
-constexpr long double kLongestAnimation = 3600;
+constexpr runtime::Extended kLongestAnimation = runtime::Extended::fromInteger(3600);
 
 // Marks of punctuation that are no dashes by their category but look like one, and so like a
 // minus sign: the hyphen bullet, the swung dash, the dash with left upturn.
@@ -109,12 +109,12 @@ void CommandLine::takeOption(const QString &argument, QStringList::const_iterato
 // duration is no protocol length.
 double CommandLine::takeSeconds(const QString &value)
 {
-    const std::optional<long double> seconds =
+    const std::optional<runtime::Extended> seconds =
         runtime::tryTextToFloat(QString(value).replace(u',', u'.'), U'.');
     if (!seconds || !(*seconds >= kShortestAnimation && *seconds <= kLongestAnimation)) {
         throw EUsageError(Msg::BadDuration, {value});
     }
-    return static_cast<double>(*seconds);
+    return static_cast<double>(seconds->toLongDouble());
 }
 
 void CommandLine::takeValues(const QStringList &values)

@@ -63,8 +63,8 @@ QStringList readArguments(int argc, char *argv[])
 // window.
 struct Numbers
 {
-    long double length;
-    long double factor;
+    runtime::Extended length;
+    runtime::Extended factor;
 };
 
 Numbers readNumbers(const CommandLine &commandLine, char32_t separator)

@@ -4,17 +4,18 @@
 
 #include "runtime/LengthText.h"
 
-#include <cmath>
-
 namespace {
 
 // A length whose text is surely 0: it rounds to 0 even after the 18-digit expansion that the
 // text is formed from (0.4999999999999999999 expands to 0.5 and shows 1, so 0.5 is no bound).
-constexpr long double kSurelyZero = 0.25L;
+constexpr runtime::Extended kSurelyZero =
+    runtime::Extended::fromSignificand(runtime::Extended::kIntegerBit, -65); // 0.25
+constexpr runtime::Extended kOne = runtime::Extended::fromInteger(1);
 
 } // namespace
 
-TreeWalk::TreeWalk(std::int32_t depth, long double length, long double factor, char32_t separator)
+TreeWalk::TreeWalk(std::int32_t depth, runtime::Extended length, runtime::Extended factor,
+                   char32_t separator)
     : depth_(depth), factor_(factor), separator_(separator), guard_(kStackBudget),
       levels_(length, factor, separator)
 {
@@ -24,9 +25,13 @@ TreeWalk::TreeWalk(std::int32_t depth, long double length, long double factor, c
     }
 }
 
+// Converted once a level: the walk asks at every move.
 long double TreeWalk::distance(std::size_t level)
 {
-    return levels_.at(level).readBack;
+    while (distances_.size() <= level) {
+        distances_.push_back(levels_.at(distances_.size()).readBack.toLongDouble());
+    }
+    return distances_[level];
 }
 
 // The lengths of a tree shrink or grow steadily with the factor. Below a factor of 1 a zero
@@ -37,7 +42,7 @@ bool TreeWalk::drawsNothing(std::int32_t depth, std::size_t level)
     if (distance(level) != 0) {
         return false;
     }
-    if (std::fabs(factor_) <= 1 || levels_.at(level).length == 0) {
+    if (factor_.magnitude() <= kOne || levels_.at(level).length.isZero()) {
         return true;
     }
     return level + static_cast<std::uint64_t>(depth) <= firstDrawnLevel(level);
@@ -50,13 +55,14 @@ std::uint64_t TreeWalk::firstDrawnLevel(std::size_t level)
     if (!firstDrawnLevel_) {
         const std::uint64_t end = static_cast<std::uint64_t>(depth_);
         std::uint64_t found = level;
-        long double length = levels_.at(level).length;
+        runtime::Extended length = levels_.at(level).length;
         // The text is formed only near the bound, so a level costs nanoseconds, not a
         // conversion. Below the bound the same 80-bit product cannot overflow (the factor is
         // finite), so it needs no check.
         for (; found < end && found - level < kLookAhead; ++found) {
-            if (std::fabs(length) < kSurelyZero) {
-                length *= factor_;
+            if (length.magnitude() < kSurelyZero) {
+                runtime::FloatSignals ignored;
+                length = runtime::Extended::multiply(length, factor_, ignored);
             } else if (runtime::lengthText(length, separator_) == u"0") {
                 length = runtime::TreeLevels::branchLength(length, factor_);
             } else {

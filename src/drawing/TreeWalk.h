@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // Leads a sink along the moves a turtle makes on the protocol of a tree as the protocol writer
 // writes it, without writing it: the same trunks, their lengths as read back from their
@@ -21,7 +22,8 @@
 class TreeWalk
 {
 public:
-    TreeWalk(std::int32_t depth, long double length, long double factor, char32_t separator);
+    TreeWalk(std::int32_t depth, runtime::Extended length, runtime::Extended factor,
+             char32_t separator);
 
     // The tree's moves, told to `sink` as a Turtle tells them; the way ends at the origin.
     // Raises EOverflow when a branch length leaves the 80-bit range, EStackOverflow when the
@@ -48,10 +50,11 @@ private:
     std::uint64_t firstDrawnLevel(std::size_t level);
 
     std::int32_t depth_;
-    long double factor_;
+    runtime::Extended factor_;
     char32_t separator_;
     runtime::StackGuard guard_;
     runtime::TreeLevels levels_;
+    std::vector<long double> distances_; // the levels' lengths as read back, as long double
     std::optional<std::uint64_t> firstDrawnLevel_;
     // Sine and cosine of each heading, counter-clockwise from straight up.
     std::array<Turtle::Direction, kHeadings> directions_;

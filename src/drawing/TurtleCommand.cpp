@@ -35,10 +35,12 @@ std::optional<TurtleCommand> TurtleCommand::read(std::string_view line, char32_t
     while (operand.endsWith(u' ')) {
         operand.chop(1);
     }
-    const std::optional<long double> amount =
+    const std::optional<runtime::Extended> read =
         !operand.isEmpty() && runtime::codePointCount(operand) <= runtime::kDecimalTextLength
             ? runtime::tryTextToFloat(operand, separator)
             : std::nullopt;
+    const std::optional<long double> amount =
+        read ? std::optional(read->toLongDouble()) : std::nullopt;
     if (!amount || !std::isfinite(*amount)) {
         return std::nullopt;
     }

@@ -29,7 +29,7 @@ void TurtleDrawing::drawSecondPass(const DrawingBounds &bounds, const Pass &pass
     }
 }
 
-void TurtleDrawing::drawTree(std::int32_t depth, long double length, long double factor,
+void TurtleDrawing::drawTree(std::int32_t depth, runtime::Extended length, runtime::Extended factor,
                              char32_t separator)
 {
     if (animationSeconds_ &&

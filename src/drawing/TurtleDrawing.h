@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/Extended.h"
+
 #include <QByteArrayView>
 
 #include <cstdint>
@@ -26,7 +28,8 @@ public:
     {}
 
     // The protocol of a tree, walked twice without being written.
-    void drawTree(std::int32_t depth, long double length, long double factor, char32_t separator);
+    void drawTree(std::int32_t depth, runtime::Extended length, runtime::Extended factor,
+                  char32_t separator);
     // A protocol read from `descriptor`; the second pass reads back what the first kept on
     // disk.
     void drawInput(int descriptor, char32_t separator);

@@ -4,7 +4,6 @@
 
 #include "runtime/CodePoints.h"
 #include "runtime/Exception.h"
-#include "runtime/Extended.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -163,7 +162,7 @@ Extended scaleByPowerOfTen(Extended value, int exponent, FloatSignals &flags)
 
 // In the 80-bit arithmetic rounding to nearest, whatever the processor: digit by digit,
 // then scaled once by the power of ten.
-std::optional<long double> evaluate(const DecimalNumber &number)
+std::optional<Extended> evaluate(const DecimalNumber &number)
 {
     FloatSignals flags;
     Extended value;
@@ -175,12 +174,12 @@ std::optional<long double> evaluate(const DecimalNumber &number)
     if (flags.raised(FloatSignals::Overflow | FloatSignals::Invalid)) {
         return std::nullopt;
     }
-    return (number.negative ? -value : value).toLongDouble();
+    return number.negative ? -value : value;
 }
 
 } // namespace
 
-std::optional<long double> tryTextToFloat(QStringView text, char32_t separator)
+std::optional<Extended> tryTextToFloat(QStringView text, char32_t separator)
 {
     const QList<uint> ucs4 = firstCodePoints(text, kDecimalTextLength).toUcs4();
     const std::u32string examined(ucs4.begin(), ucs4.end());
@@ -188,9 +187,9 @@ std::optional<long double> tryTextToFloat(QStringView text, char32_t separator)
     return number ? evaluate(*number) : std::nullopt;
 }
 
-long double textToFloat(QStringView text, char32_t separator)
+Extended textToFloat(QStringView text, char32_t separator)
 {
-    if (const std::optional<long double> value = tryTextToFloat(text, separator)) {
+    if (const std::optional<Extended> value = tryTextToFloat(text, separator)) {
         return *value;
     }
     throw EConvertError(Msg::InvalidFloat, {text});

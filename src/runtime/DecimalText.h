@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/Extended.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -16,9 +18,9 @@ inline constexpr qsizetype kDecimalTextLength = 63;
 // digit with a rounding at every step, exactly as the program always has (a correctly
 // rounding strtold gives other results on long digit strings and large exponents).
 // Nothing when the text is no number or its value lies beyond the 80-bit range.
-std::optional<long double> tryTextToFloat(QStringView text, char32_t separator);
+std::optional<Extended> tryTextToFloat(QStringView text, char32_t separator);
 
 // As tryTextToFloat, but a text that is no number raises EConvertError naming it.
-long double textToFloat(QStringView text, char32_t separator);
+Extended textToFloat(QStringView text, char32_t separator);
 
 } // namespace runtime

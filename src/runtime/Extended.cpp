@@ -2,27 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/Extended.h"
 
+#include "runtime/UInt128.h"
+
 #include <algorithm>
-#include <cfloat>
-#include <cstring>
+#include <bit>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace runtime {
 
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
-
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 // What an invalid operation gives: the negative quiet not-a-number of the x87 unit.
 constexpr Extended kIndefinite(true, Extended::kMaxExponent, Extended::kIntegerBit | kQuietBit);
-
-int leadingZeros(Wide value)
-{
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    return high != 0 ? __builtin_clzll(high)
-                     : 64 + __builtin_clzll(static_cast<std::uint64_t>(value));
-}
 
 // A finite non-zero number as significand × 2^power, the significand's top bit set.
 struct Unpacked
@@ -33,24 +27,24 @@ struct Unpacked
 
 Unpacked unpacked(const Extended &number)
 {
-    const int shift = __builtin_clzll(number.significand());
+    const int shift = std::countl_zero(number.significand());
     return {number.significand() << shift,
             std::max<int>(number.exponent(), 1) - Extended::kExponentBias - 63 - shift};
 }
 
 // Whether rounding to nearest, ties to even, goes up from `kept` with the dropped bits
 // `rest` (worth `half` at the first dropped place) and `sticky` for non-zero bits below.
-bool roundsUp(std::uint64_t kept, Wide rest, Wide half, bool sticky)
+bool roundsUp(std::uint64_t kept, UInt128 rest, UInt128 half, bool sticky)
 {
     return rest > half || (rest == half && (sticky || (kept & 1U) != 0));
 }
 
 // (significand + a fraction in (0, 1) when `sticky`) × 2^power, rounded once to the 80-bit
 // format: to nearest with ties to even, denormal below the normal range, ∞ beyond it.
-Extended rounded(bool negative, int power, Wide significand, bool sticky, FloatSignals &flags)
+Extended rounded(bool negative, int power, UInt128 significand, bool sticky, FloatSignals &flags)
 {
-    const int leading = leadingZeros(significand);
-    significand <<= leading;
+    const int leading = significand.leadingZeros();
+    significand = significand << leading;
     power -= leading;
     // The leading bit is worth 2^(power + 127).
     int exponent = power + 127 + Extended::kExponentBias;
@@ -59,9 +53,9 @@ Extended rounded(bool negative, int power, Wide significand, bool sticky, FloatS
     // limit on the exponent, it would still lie below the smallest normal number.
     bool tiny = belowNormal;
     if (exponent == 0) {
-        const auto top = static_cast<std::uint64_t>(significand >> 64);
-        const Wide rest = significand & ~std::uint64_t{0};
-        tiny = !(top == ~std::uint64_t{0} && roundsUp(top, rest, Wide{1} << 63, sticky));
+        const std::uint64_t top = significand.high();
+        tiny = !(top == ~std::uint64_t{0} &&
+                 roundsUp(top, significand.low(), UInt128{1} << 63, sticky));
     }
     const int dropped = belowNormal ? 64 + 1 - exponent : 64;
     if (belowNormal) {
@@ -72,11 +66,10 @@ Extended rounded(bool negative, int power, Wide significand, bool sticky, FloatS
     bool inexact = true;
     bool up = false;
     if (dropped <= 128) {
-        const Wide mask = dropped == 128 ? ~Wide{0} : (Wide{1} << dropped) - 1;
-        const Wide rest = significand & mask;
-        kept = dropped == 128 ? 0 : static_cast<std::uint64_t>(significand >> dropped);
+        const UInt128 rest = significand & UInt128::lowBits(dropped);
+        kept = dropped == 128 ? 0 : (significand >> dropped).low();
         inexact = rest != 0 || sticky;
-        up = roundsUp(kept, rest, Wide{1} << (dropped - 1), sticky);
+        up = roundsUp(kept, rest, UInt128{1} << (dropped - 1), sticky);
     }
     if (up) {
         ++kept;
@@ -176,14 +169,14 @@ Extended Extended::add(Extended a, Extended b, FloatSignals &flags)
     }
     // Both significands 63 places up: the sum stays below 2^128, and a difference keeps
     // enough bits below the result's last place to round it correctly.
-    const Wide large = Wide{larger.significand} << 63;
-    const Wide small = Wide{smaller.significand} << 63;
+    const UInt128 large = UInt128{larger.significand} << 63;
+    const UInt128 small = UInt128{smaller.significand} << 63;
     const int distance = larger.power - smaller.power;
-    Wide aligned = 0;
+    UInt128 aligned = 0;
     bool sticky = true;
     if (distance < 127) {
         aligned = small >> distance;
-        sticky = distance > 0 && (small & ((Wide{1} << distance) - 1)) != 0;
+        sticky = (small & UInt128::lowBits(distance)) != 0;
     }
     const int power = larger.power - 63;
     if (a.negative() == b.negative()) {
@@ -193,7 +186,7 @@ Extended Extended::add(Extended a, Extended b, FloatSignals &flags)
         return {}; // x − x is +0 when rounding to nearest
     }
     // With dropped bits the subtrahend is a little larger than `aligned`.
-    return rounded(negative, power, large - aligned - (sticky ? 1 : 0), sticky, flags);
+    return rounded(negative, power, large - aligned - (sticky ? 1U : 0U), sticky, flags);
 }
 
 Extended Extended::multiply(Extended a, Extended b, FloatSignals &flags)
@@ -213,7 +206,8 @@ Extended Extended::multiply(Extended a, Extended b, FloatSignals &flags)
     }
     const Unpacked x = unpacked(a);
     const Unpacked y = unpacked(b);
-    return rounded(negative, x.power + y.power, Wide{x.significand} * y.significand, false, flags);
+    return rounded(negative, x.power + y.power, UInt128::product(x.significand, y.significand),
+                   false, flags);
 }
 
 Extended Extended::divide(Extended a, Extended b, FloatSignals &flags)
@@ -240,95 +234,40 @@ Extended Extended::divide(Extended a, Extended b, FloatSignals &flags)
     }
     const Unpacked x = unpacked(a);
     const Unpacked y = unpacked(b);
-    const Wide dividend = Wide{x.significand} << 64;
-    Wide quotient = dividend / y.significand;
-    Wide remainder = dividend % y.significand;
+    // x.significand × 2^64 / y.significand in two steps: the top quotient bit, then the 64
+    // below it.
+    const bool top = x.significand >= y.significand;
+    const UInt128::Division below =
+        UInt128::quotient({x.significand - (top ? y.significand : 0), 0}, y.significand);
+    UInt128 quotient(top ? 1U : 0U, below.quotient);
+    std::uint64_t remainder = below.remainder;
     int power = x.power - y.power - 64;
     // The quotient needs a bit below its 64 for the rounding: one more step if it has none.
-    if (quotient >> 64 == 0) {
-        remainder <<= 1;
-        const bool bit = remainder >= y.significand;
-        quotient = (quotient << 1) | (bit ? 1U : 0U);
-        remainder -= bit ? y.significand : 0;
+    // Twice the remainder may not fit 64 bits; the remainder is below the divisor.
+    if (!top) {
+        const bool bit = remainder >= y.significand - remainder;
+        quotient = (quotient << 1) + (bit ? 1U : 0U);
+        remainder = bit ? remainder - (y.significand - remainder) : remainder << 1;
         --power;
     }
     return rounded(negative, power, quotient, remainder != 0, flags);
 }
 
-#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
-
-// The x87 unit's own format: the same ten bytes.
 long double Extended::toLongDouble() const
 {
-    unsigned char bytes[sizeof(long double)] = {};
-    const auto signAndExponent = static_cast<std::uint16_t>(exponent_ | (negative_ ? 0x8000 : 0));
-    std::memcpy(bytes, &significand_, 8);
-    std::memcpy(bytes + 8, &signAndExponent, 2);
-    long double value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
-Extended Extended::fromLongDouble(long double value)
-{
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &value, sizeof value);
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    std::memcpy(&significand, bytes, 8);
-    std::memcpy(&signAndExponent, bytes + 8, 2);
-    return {(signAndExponent & 0x8000) != 0, static_cast<std::uint16_t>(signAndExponent & 0x7FFF),
-            significand};
-}
-
-#elif LDBL_MANT_DIG == 113 && LDBL_MAX_EXP == 16384 && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-
-// IEEE binary128 (arm64 and others): the same exponent range, and 112 fraction bits that
-// hold the 63 below the integer bit; an 80-bit denormal is a binary128 denormal.
-namespace {
-
-constexpr int kFractionShift = 112 - 63;
-
-Wide bitsOf(long double value)
-{
-    Wide bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-} // namespace
-
-long double Extended::toLongDouble() const
-{
-    const Wide fraction = Wide{significand_ & ~kIntegerBit} << kFractionShift;
-    const Wide bits = (Wide{negative_ ? 1U : 0U} << 127) | (Wide{exponent_} << 112) | fraction;
-    long double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-Extended Extended::fromLongDouble(long double value)
-{
-    const Wide bits = bitsOf(value);
-    const bool negative = (bits >> 127) != 0;
-    const auto exponent = static_cast<std::uint16_t>((bits >> 112) & kMaxExponent);
-    const Wide fraction = bits & ((Wide{1} << 112) - 1);
-    if (exponent == kMaxExponent) {
-        const auto top = static_cast<std::uint64_t>(fraction >> kFractionShift);
-        return {negative, kMaxExponent,
-                kIntegerBit | top | (fraction != 0 && top == 0 ? kQuietBit : 0)};
+    if (isNan()) {
+        return negative_ ? -std::numeric_limits<long double>::quiet_NaN()
+                         : std::numeric_limits<long double>::quiet_NaN();
     }
-    if (exponent == 0 && fraction == 0) {
-        return {negative, 0, 0};
+    if (isInfinite()) {
+        return negative_ ? -std::numeric_limits<long double>::infinity()
+                         : std::numeric_limits<long double>::infinity();
     }
-    const Wide significand = exponent != 0 ? fraction | (Wide{1} << 112) : fraction;
-    FloatSignals ignored;
-    return rounded(negative, std::max<int>(exponent, 1) - kExponentBias - 112, significand, false,
-                   ignored);
+    // The conversion of the significand is exact where long double has 64 bits or more, and
+    // rounds to nearest where it has fewer; scaling it by a power of two is exact in range.
+    const long double magnitude = std::ldexp(static_cast<long double>(significand_),
+                                             std::max<int>(exponent_, 1) - kExponentBias - 63);
+    return negative_ ? -magnitude : magnitude;
 }
-
-#else
-#error "long double cannot hold every 80-bit number on this processor"
-#endif
 
 } // namespace runtime

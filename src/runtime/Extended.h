@@ -65,12 +65,10 @@ public:
         return fromSignificand(std::uint64_t{value} << shift, -shift);
     }
 
-    // The same number as long double, exactly: the types of the processors this program is
-    // built for hold every 80-bit number.
+    // The nearest long double, for what computes in the processor's own arithmetic (the
+    // drawing): the same number where long double holds every 80-bit number (x87, binary128),
+    // rounded where it is narrower (a double on armhf, a pair of doubles on ppc64el).
     long double toLongDouble() const;
-    // A long double as 80-bit number; one wider than 80 bits is rounded as the arithmetic
-    // rounds.
-    static Extended fromLongDouble(long double value);
 
     bool negative() const { return negative_; }
     std::uint16_t exponent() const { return exponent_; }
@@ -81,11 +79,15 @@ public:
     bool isZero() const { return exponent_ == 0 && significand_ == 0; }
 
     Extended operator-() const { return {!negative_, exponent_, significand_}; }
+    Extended magnitude() const { return {false, exponent_, significand_}; }
 
     // The ordering of numbers: −0 equals +0; a not-a-number is neither equal to, less nor
     // greater than any number, itself included.
     friend bool operator==(const Extended &a, const Extended &b);
     friend bool operator<(const Extended &a, const Extended &b);
+    friend bool operator>(const Extended &a, const Extended &b) { return b < a; }
+    friend bool operator<=(const Extended &a, const Extended &b) { return a < b || a == b; }
+    friend bool operator>=(const Extended &a, const Extended &b) { return b <= a; }
 
     static Extended add(Extended a, Extended b, FloatSignals &flags);
     static Extended multiply(Extended a, Extended b, FloatSignals &flags);

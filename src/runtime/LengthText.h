@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/Extended.h"
+
 #include <QString>
 
 namespace runtime {
@@ -10,6 +12,6 @@ namespace runtime {
 // from 1000 on the scientific form with three significant digits ("1.23E3", "1E20"),
 // halves rounded away from zero. The separator appears only in the scientific form.
 // At most 10 characters; it never fails.
-QString lengthText(long double length, char32_t separator);
+QString lengthText(const Extended &length, char32_t separator);
 
 } // namespace runtime

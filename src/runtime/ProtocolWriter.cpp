@@ -26,7 +26,7 @@ ProtocolWriter::ProtocolWriter(LineSink &sink, char32_t separator, StackGuard gu
     : sink_(sink), separator_(separator), guard_(guard)
 {}
 
-void ProtocolWriter::write(std::int32_t depth, long double length, long double factor)
+void ProtocolWriter::write(std::int32_t depth, Extended length, Extended factor)
 {
     levels_.emplace(length, factor, separator_);
     writeTree(depth, 0);

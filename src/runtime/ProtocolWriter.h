@@ -22,7 +22,7 @@ public:
     // Nothing is written for a depth below 1. Raises EOverflow when a branch length leaves
     // the 80-bit range, EStackOverflow when the stack cannot take the next level, and
     // whatever the sink raises; the lines written before stay.
-    void write(std::int32_t depth, long double length, long double factor);
+    void write(std::int32_t depth, Extended length, Extended factor);
 
     // How many lines a protocol of `depth` has: 7 × 2^(depth-1) - 5, saturating at the
     // largest 64-bit number; 0 below depth 1.

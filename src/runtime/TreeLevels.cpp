@@ -4,7 +4,6 @@
 
 #include "runtime/DecimalText.h"
 #include "runtime/Exception.h"
-#include "runtime/Extended.h"
 #include "runtime/LengthText.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,7 +18,7 @@ const QString kBackward = u"RW "_s;
 
 } // namespace
 
-TreeLevels::TreeLevels(long double length, long double factor, char32_t separator)
+TreeLevels::TreeLevels(Extended length, Extended factor, char32_t separator)
     : factor_(factor), separator_(separator)
 {
     append(length);
@@ -33,24 +32,23 @@ const TreeLevels::Level &TreeLevels::at(std::size_t level)
     return levels_[level];
 }
 
-void TreeLevels::append(long double length)
+void TreeLevels::append(Extended length)
 {
     const QString text = lengthText(length, separator_);
     // A length text is always a number.
-    const long double readBack = tryTextToFloat(text, separator_).value_or(0);
+    const Extended readBack = tryTextToFloat(text, separator_).value_or(Extended());
     levels_.push_back(
         {length, text, readBack, ProtocolLine(kForward + text), ProtocolLine(kBackward + text)});
 }
 
-long double TreeLevels::branchLength(long double length, long double factor)
+Extended TreeLevels::branchLength(Extended length, Extended factor)
 {
     FloatSignals flags;
-    const Extended product = Extended::multiply(Extended::fromLongDouble(length),
-                                                Extended::fromLongDouble(factor), flags);
+    const Extended product = Extended::multiply(length, factor, flags);
     if (flags.raised(FloatSignals::Overflow)) {
         throw EOverflow(Msg::FloatOverflow);
     }
-    return product.toLongDouble();
+    return product;
 }
 
 } // namespace runtime

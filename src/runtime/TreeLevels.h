@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/Extended.h"
 #include "runtime/ProtocolLine.h"
 
 #include <cstddef>
@@ -29,14 +30,14 @@ public:
 
     struct Level
     {
-        long double length;
-        QString text;         // the length text, as the protocol shows it
-        long double readBack; // the length a reader of the protocol gets from the text
+        Extended length;
+        QString text;      // the length text, as the protocol shows it
+        Extended readBack; // the length a reader of the protocol gets from the text
         ProtocolLine forward;
         ProtocolLine backward;
     };
 
-    TreeLevels(long double length, long double factor, char32_t separator);
+    TreeLevels(Extended length, Extended factor, char32_t separator);
 
     // The trunk of `level` (0 is the top); the levels above it are formed first. Raises
     // EOverflow when a branch length leaves the 80-bit range.
@@ -44,12 +45,12 @@ public:
 
     // The 80-bit product of a trunk and the factor; an overflow is an error, so no infinite
     // length is ever written. Underflow passes: the length becomes tiny or zero.
-    static long double branchLength(long double length, long double factor);
+    static Extended branchLength(Extended length, Extended factor);
 
 private:
-    void append(long double length);
+    void append(Extended length);
 
-    long double factor_;
+    Extended factor_;
     char32_t separator_;
     std::deque<Level> levels_; // a deque: references to its levels stay valid as it grows
 };

@@ -221,8 +221,8 @@ Expectation expectationOf(const TForm1 &form)
     const char32_t separator = Application->decimalSeparator();
     try {
         const std::int32_t depth = form.SpinEdit1->Value();
-        const long double length = runtime::textToFloat(form.Edit1->text(), separator);
-        const long double factor = runtime::textToFloat(form.Edit2->text(), separator);
+        const runtime::Extended length = runtime::textToFloat(form.Edit1->text(), separator);
+        const runtime::Extended factor = runtime::textToFloat(form.Edit2->text(), separator);
         runtime::ProtocolWriter(sink, separator).write(depth, length, factor);
     } catch (const ListSink::Full &) {
         expected.message = runtime::messageText(Msg::InsertLineFailed);

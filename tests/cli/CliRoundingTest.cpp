@@ -8,7 +8,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 // The tool writes the protocol next to the length text's rounding boundaries byte for byte
-// the same on every processor (`make test-arm64` runs this against the arm64 tool).
+// the same on every processor (`make test-cross` compares the same rows on other architectures).
 class CliRoundingTest : public QObject
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/WorkedExample.h"
 
+#include "runtime/DecimalText.h"
 #include "runtime/ProtocolWriter.h"
 
 #include "common/HeldTool.h"
@@ -40,7 +41,7 @@ ToolRun runLimited(const QString &limits, const QString &arguments, const QStrin
 }
 
 // The lines the tool writes for `depth`, `length` and `factor` (separator: point).
-QByteArray expectedProtocol(int depth, long double length, long double factor)
+QByteArray expectedProtocol(int depth, const QString &length, const QString &factor)
 {
     class Collector : public runtime::LineSink
     {
@@ -52,7 +53,8 @@ QByteArray expectedProtocol(int depth, long double length, long double factor)
         }
         QByteArray text;
     } expected;
-    runtime::ProtocolWriter(expected, U'.').write(depth, length, factor);
+    runtime::ProtocolWriter(expected, U'.')
+        .write(depth, runtime::textToFloat(length, U'.'), runtime::textToFloat(factor, U'.'));
     return expected.text;
 }
 
@@ -265,7 +267,7 @@ void CliTest::showsHelp()
 // ones still in it: the bytes must be those of the writer, line by line.
 void CliTest::writesLargeProtocolsLineForLine()
 {
-    const QByteArray expected = expectedProtocol(17, 30, 0.9L);
+    const QByteArray expected = expectedProtocol(17, u"30"_s, u"0.9"_s);
     QProcess process;
     process.start(u"" BAUM_CLI ""_s, {u"17"_s, u"30"_s, u"0.9"_s});
     QVERIFY(process.waitForFinished(-1));
@@ -445,7 +447,7 @@ void CliTest::keepsWhatAFullFileTook()
     QVERIFY(part.open(QIODevice::ReadOnly));
     const QByteArray written = part.readAll();
     QCOMPARE(written.size(), 1024); // sh counts the limit in blocks of 512 bytes
-    QVERIFY(expectedProtocol(12, 30, 1).startsWith(written));
+    QVERIFY(expectedProtocol(12, u"30"_s, u"1"_s).startsWith(written));
 }
 
 void CliTest::keepsWhatOthersWrote_data()
@@ -569,7 +571,7 @@ void CliTest::reportsOutOfMemory()
         const int middle = (low + high) / 2;
         (starts(middle) ? high : low) = middle;
     }
-    const QString expected = QString::fromUtf8(expectedProtocol(12, 30, 0.5L));
+    const QString expected = QString::fromUtf8(expectedProtocol(12, u"30"_s, u"0.5"_s));
     int outOfMemory = 0;
     for (int kilobytes = high; kilobytes < high + 6000; kilobytes += 500) {
         const ToolRun run = runLimited(u"ulimit -v %1"_s.arg(kilobytes), u"12 30 0.5"_s);

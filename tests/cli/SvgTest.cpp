@@ -56,7 +56,8 @@ class ReferenceDrawing : public runtime::LineSink
 public:
     void add(const runtime::ProtocolLine &line) override
     {
-        const long double amount = *runtime::tryTextToFloat(QStringView(line.text).sliced(3), U'.');
+        const long double amount =
+            runtime::tryTextToFloat(QStringView(line.text).sliced(3), U'.')->toLongDouble();
         const QStringView command = QStringView(line.text).first(3);
         if (command == u"VW " || command == u"RW ") {
             const long double distance = command == u"VW " ? amount : -amount;

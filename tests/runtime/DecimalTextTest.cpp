@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ExactValue.h"
 #include "common/ThrownMessage.h"
+#include "common/X87Reference.h"
 
 #include "runtime/DecimalText.h"
 #include "runtime/Exception.h"
@@ -9,8 +10,6 @@
 #include <QTest>
 
 #include <cfenv>
-#include <cfloat>
-#include <cstring>
 #include <random>
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,28 +39,29 @@ void DecimalTextTest::convertsValidTexts_data()
 
     const QString point = u"."_s;
     const QString comma = u","_s;
-    QTest::newRow("plain") << "30" << point << exactValue(30);
-    QTest::newRow("blanks around") << "  30   " << point << exactValue(30);
-    QTest::newRow("plus sign") << "+30" << point << exactValue(30);
-    QTest::newRow("negative") << "-2.5" << point << exactValue(-2.5L);
-    QTest::newRow("trailing separator") << "5." << point << exactValue(5);
-    QTest::newRow("leading separator") << ".5" << point << exactValue(0.5L);
-    QTest::newRow("separator alone") << "." << point << exactValue(0);
-    QTest::newRow("minus separator") << "-." << point << exactValue(-0.0L);
-    QTest::newRow("minus zero") << "-0" << point << exactValue(-0.0L);
-    QTest::newRow("exponent") << "1.5e2" << point << exactValue(150);
-    QTest::newRow("exponent with plus") << "1.5E+2" << point << exactValue(150);
-    QTest::newRow("integer exponent") << "15e1" << point << exactValue(150);
-    QTest::newRow("negative exponent") << "15e-1" << point << exactValue(1.5L);
-    QTest::newRow("empty exponent") << "1e" << point << exactValue(1);
-    QTest::newRow("signed empty exponent") << "1E+" << point << exactValue(1);
-    QTest::newRow("underflow to zero") << "1e-4960" << point << exactValue(0);
+    QTest::newRow("plain") << "30" << point << exactValue(exactly(30));
+    QTest::newRow("blanks around") << "  30   " << point << exactValue(exactly(30));
+    QTest::newRow("plus sign") << "+30" << point << exactValue(exactly(30));
+    QTest::newRow("negative") << "-2.5" << point << exactValue(exactly(-2.5));
+    QTest::newRow("trailing separator") << "5." << point << exactValue(exactly(5));
+    QTest::newRow("leading separator") << ".5" << point << exactValue(exactly(0.5));
+    QTest::newRow("separator alone") << "." << point << exactValue(exactly(0));
+    QTest::newRow("minus separator") << "-." << point << exactValue(exactly(-0.0));
+    QTest::newRow("minus zero") << "-0" << point << exactValue(exactly(-0.0));
+    QTest::newRow("exponent") << "1.5e2" << point << exactValue(exactly(150));
+    QTest::newRow("exponent with plus") << "1.5E+2" << point << exactValue(exactly(150));
+    QTest::newRow("integer exponent") << "15e1" << point << exactValue(exactly(150));
+    QTest::newRow("negative exponent") << "15e-1" << point << exactValue(exactly(1.5));
+    QTest::newRow("empty exponent") << "1e" << point << exactValue(exactly(1));
+    QTest::newRow("signed empty exponent") << "1E+" << point << exactValue(exactly(1));
+    QTest::newRow("underflow to zero") << "1e-4960" << point << exactValue(exactly(0));
     QTest::newRow("only 63 characters examined")
-        << QString(u"1"_s + QString(62, u' ') + u"x"_s) << point << exactValue(1);
-    QTest::newRow("comma") << "1,5" << comma << exactValue(1.5L);
-    QTest::newRow("comma negative") << "-2,5" << comma << exactValue(-2.5L);
-    QTest::newRow("comma with exponent") << "1,5E2" << comma << exactValue(150);
-    QTest::newRow("arabic separator") << u"2\u066B5"_s << QString(u'\u066B') << exactValue(2.5L);
+        << QString(u"1"_s + QString(62, u' ') + u"x"_s) << point << exactValue(exactly(1));
+    QTest::newRow("comma") << "1,5" << comma << exactValue(exactly(1.5));
+    QTest::newRow("comma negative") << "-2,5" << comma << exactValue(exactly(-2.5));
+    QTest::newRow("comma with exponent") << "1,5E2" << comma << exactValue(exactly(150));
+    QTest::newRow("arabic separator")
+        << u"2\u066B5"_s << QString(u'\u066B') << exactValue(exactly(2.5));
 
     // Digit by digit with a rounding at each step: these differ from the correctly
     // rounded value (strtold) in the last bit.
@@ -129,7 +129,7 @@ void DecimalTextTest::rejectsInvalidTexts()
     QFETCH(QString, separator);
 
     const auto value = tryTextToFloat(text, separator.toUcs4().first());
-    QVERIFY2(!value.has_value(), qPrintable(exactValue(value.value_or(0))));
+    QVERIFY2(!value.has_value(), qPrintable(exactValue(value.value_or(runtime::Extended()))));
 }
 
 void DecimalTextTest::namesTheWholeTextInItsMessage_data()
@@ -226,8 +226,8 @@ std::optional<long double> onTheHardware(const std::string &digits, int exponent
 // the x87 unit.
 void DecimalTextTest::convertsAsTheX87UnitDoes()
 {
-    if (LDBL_MANT_DIG != 64) {
-        QSKIP("The processor's long double is not the 80-bit format.");
+    if (!kX87IsReference) {
+        QSKIP("The processor has no x87 unit.");
     }
     std::mt19937_64 random(0xDEC1);
     constexpr int kTexts = 300'000;
@@ -250,15 +250,16 @@ void DecimalTextTest::convertsAsTheX87UnitDoes()
         text += 'e';
         text += std::to_string(exponent);
 
-        const std::optional<long double> ours = tryTextToFloat(QString::fromLatin1(text), U'.');
-        const std::optional<long double> hardware =
+        const std::optional<runtime::Extended> ours =
+            tryTextToFloat(QString::fromLatin1(text), U'.');
+        const std::optional<long double> onX87 =
             onTheHardware(digits, exponent - fractionDigits, negative);
-        const bool same = ours.has_value() == hardware.has_value() &&
-                          (!ours || std::memcmp(&*ours, &*hardware, 10) == 0);
-        if (!same && ++differences <= 10) {
-            qWarning("%s: %s, the hardware %s", text.c_str(),
-                     qPrintable(ours ? exactValue(*ours) : u"invalid"_s),
-                     qPrintable(hardware ? exactValue(*hardware) : u"invalid"_s));
+        const QString oursText = ours ? exactValue(*ours) : u"invalid"_s;
+        const QString hardwareText = onX87 ? exactValue(fromX87(*onX87)) : u"invalid"_s;
+        // The same sign too: exactValue() writes the sign of a zero.
+        if (oursText != hardwareText && ++differences <= 10) {
+            qWarning("%s: %s, the hardware %s", text.c_str(), qPrintable(oursText),
+                     qPrintable(hardwareText));
         }
     }
     qInfo("%d texts, %d differences", kTexts, differences);

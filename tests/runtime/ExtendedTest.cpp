@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/X87Reference.h"
+
 #include "runtime/Extended.h"
 
 #include <QTest>
 
 #include <cfenv>
-#include <cfloat>
+#include <cmath>
 #include <random>
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,9 +15,6 @@ using runtime::Extended;
 using runtime::FloatSignals;
 
 namespace {
-
-// The x87 unit's long double is the format itself: there the hardware is the reference.
-constexpr bool kHardwareIsExtended = LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384;
 
 // A number written as its fields, "-3FFF.C000000000000000" for −1.5: sign, biased exponent
 // and significand in hexadecimal, so that a difference shows every bit.
@@ -90,8 +89,8 @@ Outcome computed(Operation operation, const Extended &a, const Extended &b)
 // The same operation on the floating-point unit, with its flags.
 Outcome onTheHardware(Operation operation, const Extended &a, const Extended &b)
 {
-    volatile long double x = a.toLongDouble();
-    volatile long double y = b.toLongDouble();
+    volatile long double x = toX87(a);
+    volatile long double y = toX87(b);
     std::feclearexcept(FE_ALL_EXCEPT);
     volatile long double result = operation == Operation::Add        ? x + y
                                   : operation == Operation::Multiply ? x * y
@@ -106,7 +105,7 @@ Outcome onTheHardware(Operation operation, const Extended &a, const Extended &b)
     for (const auto &[hardware, flag] : names) {
         flags |= (raised & hardware) != 0 ? flag : 0U;
     }
-    return {Extended::fromLongDouble(result), flags};
+    return {fromX87(result), flags};
 }
 
 // Operands that reach every corner: exponents anywhere, near each other, at both ends of
@@ -181,8 +180,10 @@ private slots:
     void agreesWithTheHardwareOnMillionsOfValues_data();
     void agreesWithTheHardwareOnMillionsOfValues();
     void ordersAsTheHardware();
-    void holdsItsNumbersInALongDouble_data();
-    void holdsItsNumbersInALongDouble();
+    void givesTheNearestLongDouble_data();
+    void givesTheNearestLongDouble();
+    void holdsItsNumbersInTheX87Unit_data();
+    void holdsItsNumbersInTheX87Unit();
 };
 
 void ExtendedTest::roundsAsTheX87Unit_data()
@@ -315,7 +316,7 @@ void ExtendedTest::roundsAsTheX87Unit()
     const Outcome ours = computed(operation, fromFields(a), fromFields(b));
     QCOMPARE(fields(ours.value), result);
     QCOMPARE(letters(ours.flags), flags);
-    if (kHardwareIsExtended) {
+    if (kX87IsReference) {
         QCOMPARE(onTheHardware(operation, fromFields(a), fromFields(b)), ours);
     }
 }
@@ -331,8 +332,8 @@ void ExtendedTest::agreesWithTheHardwareOnMillionsOfValues_data()
 void ExtendedTest::agreesWithTheHardwareOnMillionsOfValues()
 {
     QFETCH(Operation, operation);
-    if (!kHardwareIsExtended) {
-        QSKIP("The processor's long double is not the 80-bit format: the rows above check it.");
+    if (!kX87IsReference) {
+        QSKIP("The processor has no x87 unit: the rows above check the arithmetic.");
     }
     OperandSource source(0x5EED + static_cast<std::uint64_t>(operation));
     int differences = 0;
@@ -351,48 +352,71 @@ void ExtendedTest::agreesWithTheHardwareOnMillionsOfValues()
 
 void ExtendedTest::ordersAsTheHardware()
 {
-    if (!kHardwareIsExtended) {
-        QSKIP("The processor's long double is not the 80-bit format.");
+    if (!kX87IsReference) {
+        QSKIP("The processor has no x87 unit.");
     }
     OperandSource source(0x0DE5);
     int differences = 0;
     for (int i = 0; i < kValuesPerOperation; ++i) {
         const auto [a, b] = source.next();
-        const long double x = a.toLongDouble();
-        const long double y = b.toLongDouble();
+        const long double x = toX87(a);
+        const long double y = toX87(b);
         const bool same = (a < b) == (x < y) && (b < a) == (y < x) && (a == b) == (x == y);
         differences += same ? 0 : 1;
     }
     QCOMPARE(differences, 0);
 }
 
-void ExtendedTest::holdsItsNumbersInALongDouble_data()
+void ExtendedTest::givesTheNearestLongDouble_data()
 {
     QTest::addColumn<QString>("number");
-    QTest::addColumn<double>("value"); // where a double holds it exactly; 0 where not
+    QTest::addColumn<QString>("value"); // as long double
 
-    QTest::newRow("one") << u"+3FFF.8000000000000000"_s << 1.0;
-    QTest::newRow("-1.5") << u"-3FFF.C000000000000000"_s << -1.5;
-    QTest::newRow("-0") << u"-0000.0000000000000000"_s << -0.0;
-    QTest::newRow("64 bits") << u"+403E.FFFFFFFFFFFFFFFF"_s << 0.0;
-    QTest::newRow("largest") << u"+7FFE.FFFFFFFFFFFFFFFF"_s << 0.0;
-    QTest::newRow("smallest normal") << u"+0001.8000000000000000"_s << 0.0;
-    QTest::newRow("denormal") << u"+0000.4000000000000001"_s << 0.0;
-    QTest::newRow("smallest denormal") << u"-0000.0000000000000001"_s << 0.0;
-    QTest::newRow("infinity") << u"-7FFF.8000000000000000"_s << -qInf();
+    QTest::newRow("one") << u"+3FFF.8000000000000000"_s << u"1"_s;
+    QTest::newRow("-1.5") << u"-3FFF.C000000000000000"_s << u"-1.5"_s;
+    QTest::newRow("-0") << u"-0000.0000000000000000"_s << u"0"_s;
+    QTest::newRow("a third") << u"+3FFD.AAAAAAAAAAAAAAAB"_s << u"0.333333"_s;
+    QTest::newRow("2^64 - 1") << u"+403E.FFFFFFFFFFFFFFFF"_s << u"1.84467e+19"_s;
+    QTest::newRow("infinity") << u"-7FFF.8000000000000000"_s << u"-inf"_s;
+    QTest::newRow("not-a-number") << u"+7FFF.C000000000000000"_s << u"nan"_s;
 }
 
-void ExtendedTest::holdsItsNumbersInALongDouble()
+// The drawing's numbers: the same number where long double holds it, else the nearest.
+void ExtendedTest::givesTheNearestLongDouble()
 {
     QFETCH(QString, number);
-    QFETCH(double, value);
+    QFETCH(QString, value);
 
-    const Extended x = fromFields(number);
-    QCOMPARE(fields(Extended::fromLongDouble(x.toLongDouble())), number);
-    if (value != 0 || std::signbit(value)) {
-        QCOMPARE(x.toLongDouble(), static_cast<long double>(value));
-        QCOMPARE(std::signbit(x.toLongDouble()), std::signbit(value));
+    const long double converted = fromFields(number).toLongDouble();
+    QCOMPARE(QString::number(static_cast<double>(converted), 'g', 6), value);
+    QCOMPARE(std::signbit(converted), number.startsWith(u'-'));
+}
+
+void ExtendedTest::holdsItsNumbersInTheX87Unit_data()
+{
+    QTest::addColumn<QString>("number");
+
+    QTest::newRow("one") << u"+3FFF.8000000000000000"_s;
+    QTest::newRow("-1.5") << u"-3FFF.C000000000000000"_s;
+    QTest::newRow("-0") << u"-0000.0000000000000000"_s;
+    QTest::newRow("64 bits") << u"+403E.FFFFFFFFFFFFFFFF"_s;
+    QTest::newRow("largest") << u"+7FFE.FFFFFFFFFFFFFFFF"_s;
+    QTest::newRow("smallest normal") << u"+0001.8000000000000000"_s;
+    QTest::newRow("denormal") << u"+0000.4000000000000001"_s;
+    QTest::newRow("smallest denormal") << u"-0000.0000000000000001"_s;
+    QTest::newRow("infinity") << u"-7FFF.8000000000000000"_s;
+}
+
+// Where long double is the x87 format, toLongDouble() gives the same number exactly.
+void ExtendedTest::holdsItsNumbersInTheX87Unit()
+{
+    QFETCH(QString, number);
+    if (!kX87IsReference) {
+        QSKIP("The processor has no x87 unit.");
     }
+    const Extended x = fromFields(number);
+    QCOMPARE(fields(fromX87(x.toLongDouble())), number);
+    QCOMPARE(fields(fromX87(toX87(x))), number);
 }
 
 QTEST_APPLESS_MAIN(ExtendedTest)

@@ -80,12 +80,12 @@ bool bringsTheTurtleBack(const QStringList &lines)
 }
 
 // A number as the window reads it: 80 bits converted from its text, not a double.
-long double number(const QString &text)
+runtime::Extended number(const QString &text)
 {
     return runtime::textToFloat(text, U'.');
 }
 
-QStringList protocol(std::int32_t depth, long double length, long double factor)
+QStringList protocol(std::int32_t depth, runtime::Extended length, runtime::Extended factor)
 {
     RecordingSink sink;
     ProtocolWriter(sink, U'.').write(depth, length, factor);
@@ -137,7 +137,7 @@ private slots:
 
 void ProtocolWriterTest::writesTheWorkedExample()
 {
-    QCOMPARE(protocol(3, 30, 0.5L), workedExample());
+    QCOMPARE(protocol(3, number("30"), number("0.5")), workedExample());
 }
 
 void ProtocolWriterTest::writesNothingBelowDepthOne_data()
@@ -151,12 +151,12 @@ void ProtocolWriterTest::writesNothingBelowDepthOne_data()
 void ProtocolWriterTest::writesNothingBelowDepthOne()
 {
     QFETCH(int, depth);
-    QCOMPARE(protocol(depth, 30, 1), QStringList());
+    QCOMPARE(protocol(depth, number("30"), number("1")), QStringList());
 }
 
 void ProtocolWriterTest::writesTwoLinesAtDepthOne()
 {
-    QCOMPARE(protocol(1, 30, 1), (QStringList{u"VW 30"_s, u"RW 30"_s}));
+    QCOMPARE(protocol(1, number("30"), number("1")), (QStringList{u"VW 30"_s, u"RW 30"_s}));
 }
 
 void ProtocolWriterTest::countsItsLines_data()
@@ -172,7 +172,7 @@ void ProtocolWriterTest::countsItsLines()
 {
     QFETCH(int, depth);
     QFETCH(int, lines);
-    QCOMPARE(protocol(depth, 30, 1).size(), lines);
+    QCOMPARE(protocol(depth, number("30"), number("1")).size(), lines);
     QCOMPARE(ProtocolWriter::lineCount(depth), std::uint64_t(lines));
 }
 
@@ -200,7 +200,8 @@ void ProtocolWriterTest::shortensTheTrunksLevelByLevel()
     QFETCH(QString, factor);
     QFETCH(QString, trunks);
 
-    QCOMPARE(trunksDownTheFirstBranch(protocol(depth, 30, number(factor))).join(u' '), trunks);
+    QCOMPARE(trunksDownTheFirstBranch(protocol(depth, number("30"), number(factor))).join(u' '),
+             trunks);
 }
 
 void ProtocolWriterTest::bringsTheTurtleBackToItsStart_data()
@@ -258,8 +259,8 @@ void ProtocolWriterTest::repeatsSubtreesWhereTheSinkCan()
     QFETCH(QString, factor);
 
     RepeatingSink sink;
-    ProtocolWriter(sink, U'.').write(depth, 30, number(factor));
-    QCOMPARE(sink.lines, protocol(depth, 30, number(factor)));
+    ProtocolWriter(sink, U'.').write(depth, number("30"), number(factor));
+    QCOMPARE(sink.lines, protocol(depth, number("30"), number(factor)));
     QCOMPARE(sink.repeats, depth - 1); // the second subtree of every call on the first descent
 }
 
@@ -293,7 +294,7 @@ void ProtocolWriterTest::stopsAtAnOverflowAfterTheTurn()
 
 void ProtocolWriterTest::letsAnUnderflowPass()
 {
-    const QStringList lines = protocol(3, 1e-4940L, 1e-10L);
+    const QStringList lines = protocol(3, number("1e-4940"), number("1e-10"));
     QCOMPARE(lines.size(), 23);
     QCOMPARE(lines.filter(u"W "_s), lines.filter(u"W 0"_s));
 }
@@ -302,8 +303,8 @@ void ProtocolWriterTest::stopsWhenTheSinkIsFull()
 {
     RecordingSink sink(10);
     QVERIFY_THROWS_EXCEPTION(runtime::EOutOfResources,
-                             ProtocolWriter(sink, U'.').write(4, 30, 0.5L));
-    QCOMPARE(sink.lines, protocol(4, 30, 0.5L).first(10));
+                             ProtocolWriter(sink, U'.').write(4, number("30"), number("0.5")));
+    QCOMPARE(sink.lines, protocol(4, number("30"), number("0.5")).first(10));
 }
 
 void ProtocolWriterTest::stopsAtTheStackLimitWithoutACrash()
@@ -311,7 +312,7 @@ void ProtocolWriterTest::stopsAtTheStackLimitWithoutACrash()
     RecordingSink sink;
     QCOMPARE(thrownMessage<runtime::EStackOverflow>([&] {
                  ProtocolWriter(sink, U'.', runtime::StackGuard(256 * 1024))
-                     .write(std::numeric_limits<std::int32_t>::max(), 30, 0.5L);
+                     .write(std::numeric_limits<std::int32_t>::max(), number("30"), number("0.5"));
              }),
              u"Stapelüberlauf"_s);
     // Stopped during the first descent: a forward move and a left turn a level.
@@ -329,8 +330,9 @@ void ProtocolWriterTest::takesThousandsOfLevelsOnTheDefaultStack()
     // must not give out before that.
     constexpr int kLevels = 6000;
     RecordingSink sink(2 * kLevels);
-    QVERIFY_THROWS_EXCEPTION(runtime::EOutOfResources,
-                             ProtocolWriter(sink, U'.').write(kLevels + 1, 30, 1));
+    QVERIFY_THROWS_EXCEPTION(
+        runtime::EOutOfResources,
+        ProtocolWriter(sink, U'.').write(kLevels + 1, number("30"), number("1")));
     QCOMPARE(sink.lines.size(), 2 * kLevels);
 }
 
