@@ -74,18 +74,18 @@ test-cross:
 	@$(deps) run
 	@JOBS=$(JOBS) CROSS_ARCHITECTURES="$(CROSS_ARCHITECTURES)" scripts/test-cross.sh
 
-# The fuzz targets of the conversions, side by side on the machine's cores, each for
+# The fuzz targets of the conversions and of the protocol's reader, side by side on the machine's cores, each for
 # FUZZ_SECONDS (CI runs them briefly; `make fuzz FUZZ_SECONDS=600` is the long run). New
 # inputs go to a scratch corpus; fuzz/corpus/ holds the seeds from the tables of cases.
 FUZZ_DIR     ?= build-fuzz
 FUZZ_SECONDS ?= 20
-FUZZERS       = DecimalText Extended IntegerText LengthText
+FUZZERS       = DecimalText Extended IntegerText LengthText ProtocolReader
 fuzz:
 	@$(deps) fuzz
 	@echo "Bauen: die Fuzz-Ziele mit clang++ in $(FUZZ_DIR)/ (Einzelheiten in $(LOG_DIR)/$@.log)."
 	@$(quietly) cmake --preset fuzz -B $(FUZZ_DIR)
 	@$(quietly) cmake --build $(FUZZ_DIR) -j $(JOBS)
-	@echo "Fuzzing: jede Umwandlung $(FUZZ_SECONDS) s lang"
+	@echo "Fuzzing: jede Umwandlung und der Protokollleser je $(FUZZ_SECONDS) s lang"
 	@for name in $(FUZZERS); do mkdir -p $(FUZZ_DIR)/corpus/$$name; done
 	@status=0; for name in $(FUZZERS); do \
 	    $(FUZZ_DIR)/fuzz/$${name}Fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \

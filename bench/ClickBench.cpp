@@ -6,7 +6,7 @@
 // error box is shown and answered. Runs alternate; medians are compared, and the ratio of each
 // round gives the min–max.
 
-#include "U_io.h"
+#include "app/U_io.h"
 
 #include "common/WidgetTest.h"
 

@@ -6,8 +6,8 @@
 // repaint after the caret moved one line, each alternating with the floor; medians and the
 // range over the runs.
 
-#include "DrawingView.h"
-#include "DrawingWindow.h"
+#include "app/DrawingView.h"
+#include "app/DrawingWindow.h"
 
 #include "widgets/TApplication.h"
 #include "widgets/TMemo.h"
@@ -27,6 +27,8 @@
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
+using app::DrawingView;
+using app::DrawingWindow;
 
 namespace {
 
@@ -125,7 +127,7 @@ int main(int /*argc*/, char *argv[])
         return 1;
     }
     DrawingView &view = *window.findChild<DrawingView *>();
-    for (const ProtocolModel::Segment &segment : window.model().segments()) {
+    for (const drawing::ProtocolModel::Segment &segment : window.model().segments()) {
         floor.lines.append(QLineF(view.toView(segment.from), view.toView(segment.to)));
     }
     const auto caretTo = [&memo](int line) {

@@ -7,6 +7,8 @@
 // written in whole buffers of 1 MiB. The length texts and the numbers' notation come from
 // the program's run-time layer, so the bytes are the tool's.
 
+#include "drawing/SvgPicture.h"
+
 #include "runtime/DecimalText.h"
 #include "runtime/FixedNumber.h"
 #include "runtime/TreeLevels.h"
@@ -107,7 +109,7 @@ void line(Place from, Place to)
     path += toText;
     pathEnd = to;
     endText.swap(toText);
-    if (path.size() > 148) { // as short as the picture's paths
+    if (path.size() > drawing::SvgPicture::kPathSize) { // as short as the picture's paths
         endPath();
     }
 }

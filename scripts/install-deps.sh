@@ -18,7 +18,7 @@ why[make]="die Einrichtung"
 needs[run]="make g++ cmake dpkg-dev pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-extra
            qt6-translations-l10n"
 why[run]="Bauen und Starten"
-needs[test]="${needs[run]} xvfb xauth x11-utils x11-apps xdotool openbox
+needs[test]="${needs[run]} xvfb xauth x11-utils x11-apps xdotool openbox strace dbus-daemon
              librsvg2-bin desktop-file-utils appstream man-db"
 why[test]="die Tests"
 needs[style]="clang-format"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AppMessages.h"
+#include "app/AppMessages.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -51,12 +51,64 @@ QString messageText(Msg id)
         return u"Zeile %s von %s · Ebene %s · %s"_s;
     case Msg::StatusEmpty:
         return u"Das Textfeld enthält kein Protokoll"_s;
-    case Msg::PictureFilters:
-        return u"SVG-Bild (*.svg);;PNG-Bild (*.png)"_s;
+    case Msg::SvgFilter:
+        return u"SVG-Bild (%s)"_s;
+    case Msg::PngFilter:
+        return u"PNG-Bild (%s)"_s;
     case Msg::ProtocolFilter:
         return u"Textdatei (*.txt)"_s;
+    case Msg::ReplaceQuestion:
+        return u"'%s' gibt es schon.\nSoll die Datei ersetzt werden?"_s;
     case Msg::SaveFailed:
-        return u"Die Datei '%s' kann nicht geschrieben werden"_s;
+        return u"Die Datei '%s' kann nicht geschrieben werden: %s"_s;
+    case Msg::KeptAsItWas:
+        return u"Die Datei '%s' kann nicht geschrieben werden und bleibt, wie sie war: %s"_s;
+    case Msg::PartlyOverwritten:
+        return u"Die Datei '%s' ist nur zum Teil überschrieben: %s"_s;
+    case Msg::DiskFull:
+        return u"Der Datenträger ist voll"_s;
+    case Msg::QuotaExceeded:
+        return u"Ihr Speicherkontingent ist erschöpft"_s;
+    case Msg::FileTooLarge:
+        return u"Die Datei wäre größer, als das System erlaubt"_s;
+    case Msg::ReadOnlyMedium:
+        return u"Der Datenträger ist schreibgeschützt"_s;
+    case Msg::NoRightToFile:
+        return u"Es fehlt das Recht, die Datei zu schreiben"_s;
+    case Msg::NoRightToFolder:
+        return u"Es fehlt das Recht, in den Ordner zu schreiben"_s;
+    case Msg::NoFolder:
+        return u"Den Ordner gibt es nicht"_s;
+    case Msg::NotAFolder:
+        return u"Ein Teil des Pfads ist kein Ordner"_s;
+    case Msg::NameTooLong:
+        return u"Der Name ist zu lang"_s;
+    case Msg::LinkLoop:
+        return u"Die symbolischen Verknüpfungen bilden einen Kreis"_s;
+    case Msg::LinkToNothing:
+        return u"Die symbolische Verknüpfung zeigt auf nichts"_s;
+    case Msg::IsFolder:
+        return u"Der Name gehört einem Ordner"_s;
+    case Msg::IsPipe:
+        return u"Der Name gehört einer benannten Pipe, keiner gewöhnlichen Datei"_s;
+    case Msg::IsDevice:
+        return u"Der Name gehört einer Gerätedatei, keiner gewöhnlichen Datei"_s;
+    case Msg::IsNoRegularFile:
+        return u"Der Name gehört keiner gewöhnlichen Datei"_s;
+    case Msg::NameTaken:
+        return u"Unter dem Namen ist inzwischen eine andere Datei entstanden"_s;
+    case Msg::FileGone:
+        return u"Die Datei ist inzwischen verschwunden"_s;
+    case Msg::SystemError:
+        return u"Systemfehler %s"_s;
+    case Msg::NoMemoryForWindowSystem:
+        return u"%s: Nicht genügend Arbeitsspeicher für die grafische Oberfläche"_s;
+    case Msg::WindowSystemLost:
+        return u"%s: Die Verbindung zur grafischen Oberfläche ist abgebrochen (%s)"_s;
+    case Msg::NoWindowSystem:
+        return u"%s: Die grafische Oberfläche ist nicht erreichbar (%s)"_s;
+    case Msg::NoWaylandPlugin:
+        return u"%s: Die grafische Oberfläche ist nicht erreichbar (%s): Für Wayland fehlt das Paket qt6-wayland"_s;
     }
     return {};
 }

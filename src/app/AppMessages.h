@@ -7,7 +7,8 @@
 #include <QList>
 #include <QString>
 
-// The texts of the drawing window and of saving.
+// The program's texts: the drawing window's, saving's, and the lines told when the window
+// system cannot start or goes away.
 namespace app {
 
 enum class Msg
@@ -33,9 +34,37 @@ enum class Msg
     ViewName,
     Status,
     StatusEmpty,
-    PictureFilters,
+    SvgFilter,
+    PngFilter,
     ProtocolFilter,
+    ReplaceQuestion,
     SaveFailed,
+    KeptAsItWas,
+    PartlyOverwritten,
+    // Why a file cannot be written: the end of the three messages above.
+    DiskFull,
+    QuotaExceeded,
+    FileTooLarge,
+    ReadOnlyMedium,
+    NoRightToFile,
+    NoRightToFolder,
+    NoFolder,
+    NotAFolder,
+    NameTooLong,
+    LinkLoop,
+    LinkToNothing,
+    IsFolder,
+    IsPipe,
+    IsDevice,
+    IsNoRegularFile,
+    NameTaken,
+    FileGone,
+    SystemError,
+    // The lines on standard error when the window system cannot start or goes away.
+    NoMemoryForWindowSystem,
+    WindowSystemLost,
+    NoWindowSystem,
+    NoWaylandPlugin,
 };
 
 QString messageText(Msg id);

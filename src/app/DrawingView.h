@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/DrawingFit.h"
+
 #include "drawing/ProtocolModel.h"
 
 #include <QLineF>
@@ -10,6 +12,8 @@
 #include <QWidget>
 
 class QPainter;
+
+namespace app {
 
 // The turtle's way, fitted into the view with a margin: the lines up to and including the
 // caret's line in full colour, the later ones faint, the call that the caret's line belongs
@@ -23,14 +27,11 @@ public:
     explicit DrawingView(QWidget *parent = nullptr);
 
     // `model` must outlive the view or be replaced first.
-    void setModel(const ProtocolModel *model);
+    void setModel(const drawing::ProtocolModel *model);
     void setCaretLine(int line);
 
     // Where a point of the drawing appears in the view.
-    QPointF toView(const Point &point) const;
-
-    // The whole drawing in full colour, without the caret's marks, fitted into `size`.
-    QImage picture(QSize size) const;
+    QPointF toView(const drawing::Point &point) const { return fit_.place(point); }
 
     QSize sizeHint() const override { return {480, 480}; }
     QSize minimumSizeHint() const override { return {160, 120}; }
@@ -44,24 +45,16 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    // How the drawing's points map to the view's.
-    struct Fit
-    {
-        double scale = 1;
-        QPointF offset;
-
-        QPointF place(const Point &point) const;
-    };
-    static Fit fitInto(const DrawingBounds &bounds, QSizeF size);
-    static QList<QLineF> linesIn(const ProtocolModel &model, const Fit &fit);
     void layOut();
     void paintMarks(QPainter &painter, int caretLine) const;
-    void paintTurtle(QPainter &painter, const ProtocolModel::Line &state) const;
+    void paintTurtle(QPainter &painter, const drawing::ProtocolModel::Line &state) const;
     // The segment within a few pixels of `place`, or -1.
     int segmentNear(QPointF place) const;
 
-    const ProtocolModel *model_ = nullptr;
+    const drawing::ProtocolModel *model_ = nullptr;
     int caretLine_ = 0;
-    Fit fit_;
+    DrawingFit fit_;
     QList<QLineF> lines_; // the model's segments, in the view's coordinates
 };
+
+} // namespace app

@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DrawingWindow.h"
+#include "app/DrawingWindow.h"
 
-#include "ProtocolFiles.h"
+#include "app/PictureFiles.h"
+#include "app/ProtocolFiles.h"
 
 #include "widgets/TApplication.h"
 #include "widgets/TMemo.h"
 #include "widgets/WindowPlacement.h"
 
 #include "drawing/ByteArraySink.h"
-#include "drawing/TurtleDrawing.h"
+#include "drawing/ModelSource.h"
+#include "drawing/PictureWriter.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -27,7 +27,8 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-using app::Msg;
+
+namespace app {
 
 namespace {
 
@@ -35,8 +36,6 @@ constexpr QSize kDefaultSize(520, 600);
 constexpr QSize kMinimumSize(420, 360);
 // Between the main window and this one.
 constexpr int kGap = 8;
-// The PNG picture is as wide as the SVG picture is shown.
-constexpr int kPictureWidth = 800;
 
 // Beside `main` on its right where the screen has room, else on its left, and always inside
 // the screen's available area.
@@ -51,9 +50,10 @@ QPoint besidePlace(const QRect &main, QSize size, const QRect &area)
 
 } // namespace
 
-DrawingWindow::DrawingWindow(TMemo &memo, char32_t separator, ProtocolPlayer::Clock clock)
-    : memo_(memo), separator_(separator), player_(std::move(clock)), view_(new DrawingView),
-      status_(new QLabel)
+DrawingWindow::DrawingWindow(TMemo &memo, char32_t separator, ProtocolFiles &files,
+                             ProtocolPlayer::Clock clock)
+    : memo_(memo), separator_(separator), files_(files), player_(std::move(clock)),
+      view_(new DrawingView), status_(new QLabel)
 {
     setWindowTitle(app::messageText(Msg::DrawingTitle));
     // The main window alone decides when the program ends.
@@ -64,18 +64,14 @@ DrawingWindow::DrawingWindow(TMemo &memo, char32_t separator, ProtocolPlayer::Cl
 
     reading_.setSingleShot(true);
     reading_.setInterval(0);
-    connect(&reading_, &QTimer::timeout, this,
-            [this] { Application->dispatch([this] { readText(); }); });
+    connect(&reading_, &QTimer::timeout, this, dispatched(this, &DrawingWindow::readText));
     connect(&memo_, &QPlainTextEdit::textChanged, this,
-            [this] { Application->dispatch([this] { textChanged(); }); });
+            dispatched(this, &DrawingWindow::textChanged));
     connect(&memo_, &QPlainTextEdit::cursorPositionChanged, this,
-            [this] { Application->dispatch([this] { caretMoved(); }); });
-    connect(view_, &DrawingView::lineClicked, this, [this](int line) {
-        Application->dispatch([this, line] {
-            player_.stop();
-            moveCaretTo(line);
-        });
-    });
+            dispatched(this, &DrawingWindow::caretMoved));
+    memo_.installEventFilter(this);
+    memo_.viewport()->installEventFilter(this);
+    connect(view_, &DrawingView::lineClicked, this, dispatched(this, &DrawingWindow::toLine));
     connect(&player_, &ProtocolPlayer::lineReached, this, &DrawingWindow::moveCaretTo);
     connect(&player_, &ProtocolPlayer::playingChanged, this, [this](bool playing) {
         playButton_->setText(app::messageText(playing ? Msg::Pause : Msg::Play));
@@ -95,8 +91,7 @@ QPushButton *DrawingWindow::addButton(QLayout *row, Msg caption, void (DrawingWi
     auto *button = new QPushButton(app::messageText(caption));
     // Said without the dots that announce a dialog.
     button->setAccessibleName(button->text().remove(u'…'));
-    connect(button, &QPushButton::clicked, this,
-            [this, action] { Application->dispatch([this, action] { (this->*action)(); }); });
+    connect(button, &QPushButton::clicked, this, dispatched(this, action));
     row->addWidget(button);
     return button;
 }
@@ -185,7 +180,7 @@ void DrawingWindow::hideEvent(QHideEvent *event)
 void DrawingWindow::readText()
 {
     view_->setModel(nullptr);
-    model_ = ProtocolModel(memo_.toPlainText(), separator_);
+    model_ = drawing::ProtocolModel(memo_.toPlainText().toUtf8(), separator_);
     modelStale_ = false;
     view_->setModel(&model_);
     caretMoved();
@@ -220,7 +215,7 @@ QString DrawingWindow::status() const
     QStringList parts;
     if (lastLine() >= 0) {
         const int line = std::min(caretLine(), lastLine());
-        const ProtocolModel::Line &state = model_.lines()[static_cast<std::size_t>(line)];
+        const drawing::ProtocolModel::Line &state = model_.lines()[static_cast<std::size_t>(line)];
         parts.append(app::formatMessage(
             Msg::Status,
             {QString::number(line + 1), QString::number(model_.textLines()),
@@ -270,10 +265,29 @@ void DrawingWindow::toNext()
     moveCaretTo(std::min(caretLine() + 1, lastLine()));
 }
 
+void DrawingWindow::toLine(int line)
+{
+    player_.stop();
+    moveCaretTo(line);
+}
+
 void DrawingWindow::toLast()
 {
     player_.stop();
     moveCaretTo(lastLine());
+}
+
+// While the protocol plays, the caret is the player's: the user's first key or click in the
+// text area stops the playing, so that nothing typed lands on the line the player is at. The
+// key that stops it does nothing else; a click goes on to place the caret.
+bool DrawingWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool typed = event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod;
+    if ((typed || event->type() == QEvent::MouseButtonPress) && player_.isPlaying()) {
+        Application->dispatch([this] { player_.stop(); });
+        return typed;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DrawingWindow::keyPressEvent(QKeyEvent *event)
@@ -298,39 +312,26 @@ void DrawingWindow::savePicture()
 {
     player_.stop();
     const QString path =
-        ProtocolFiles::askForName(this, app::messageText(Msg::SavePicture).remove(u'…'),
-                                  app::messageText(Msg::PictureFilters), u"svg"_s);
-    if (!path.isEmpty()) {
-        ProtocolFiles::write(path, path.endsWith(u".png"_s, Qt::CaseInsensitive) ? pngPicture()
-                                                                                 : svgPicture());
+        files_.askForName(this, app::messageText(Msg::SavePicture).remove(u'…'),
+                          PictureFile::filters(), PictureFile::all().front().suffix.toString());
+    if (path.isEmpty()) {
+        return;
     }
-}
-
-// The same picture as the command-line tool's of the same protocol.
-QByteArray DrawingWindow::svgPicture() const
-{
-    ByteArraySink picture;
-    TurtleDrawing(picture).drawText(ProtocolFiles::protocolText(memo_.toPlainText()), separator_);
-    return picture.bytes();
-}
-
-// As wide as the SVG picture is shown, and as high as the drawing needs, within limits.
-QByteArray DrawingWindow::pngPicture() const
-{
-    const DrawingBounds &bounds = model_.bounds();
-    const long double width = bounds.high().x - bounds.low().x;
-    const long double height = bounds.high().y - bounds.low().y;
-    const long double aspect = std::clamp(width > 0 ? height / width : 1.0L, 0.25L, 2.0L);
-    const QSize size(kPictureWidth, static_cast<int>(kPictureWidth * aspect));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "png").write(view_->picture(size));
-    return bytes;
+    if (modelStale_) {
+        readText();
+    }
+    // The picture of what the view shows, from the same segments: the tool's picture of the
+    // same text.
+    drawing::ByteArraySink picture;
+    drawing::ModelSource source(model_);
+    drawing::draw(source, *PictureFile::of(path).writer(picture));
+    ProtocolFiles::write(path, picture.bytes());
 }
 
 void DrawingWindow::saveProtocol()
 {
     player_.stop();
-    ProtocolFiles::saveProtocol(this, memo_.toPlainText());
+    files_.saveProtocol(this, memo_.toPlainText());
 }
+
+} // namespace app

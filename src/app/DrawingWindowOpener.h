@@ -2,18 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/ProtocolFiles.h"
+
 #include <QObject>
 
 #include <memory>
 
-class DrawingWindow;
 class QAction;
 class TMemo;
+
+namespace app {
+
+class DrawingWindow;
 
 // Opens the drawing window of a form's text area: F5 anywhere in the form, and "Zeichnung
 // zeigen" in the text area's context menu, which also offers "Protokoll speichern…". The
 // form itself gets no control of its own. The window is made the first time it is asked
-// for and lives as long as the text area.
+// for and lives as long as the text area. Both save through the same ProtocolFiles, so the
+// file dialog opens where the user saved last, from either.
 class DrawingWindowOpener : public QObject
 {
     Q_OBJECT
@@ -34,5 +40,8 @@ private:
     QWidget &form_;
     TMemo &memo_;
     char32_t separator_;
+    ProtocolFiles files_;
     std::unique_ptr<DrawingWindow> window_;
 };
+
+} // namespace app

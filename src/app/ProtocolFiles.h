@@ -7,22 +7,32 @@
 
 class QWidget;
 
-// Saving what the window shows: the protocol as a text file and its drawing as an SVG or PNG
-// picture. A file is written under a temporary name in its directory and takes the chosen
-// name only when it is whole, so a failure never leaves half a file; it raises
-// runtime::Exception naming the file.
-namespace ProtocolFiles {
+namespace app {
 
-// Asks for a file name with Qt's file dialog; empty when the user cancels.
-QString askForName(QWidget *parent, const QString &title, const QString &filters,
-                   const QString &suffix);
+// Saving what the windows show: the protocol as a text file and its drawing as an SVG or PNG
+// picture, each under a name that the user chooses in a SaveDialog and written as a
+// SaveTarget (whole or not at all). The dialog opens where the user saved last in this run,
+// at first in the documents folder; nothing of it is kept beyond the run.
+class ProtocolFiles
+{
+public:
+    // Asks for a file name; empty when the user cancels.
+    QString askForName(QWidget *parent, const QString &title, const QString &filters,
+                       const QString &suffix);
 
-void write(const QString &path, const QByteArray &bytes);
+    // Writes `bytes` to `path`, or raises runtime::Exception naming the file and the reason.
+    static void write(const QString &path, const QByteArray &bytes);
 
-// The text area's text with a line feed after every line.
-QByteArray protocolText(const QString &text);
+    // The text area's text with a line feed after every line.
+    static QByteArray protocolText(const QString &text);
 
-// Asks for a name and writes `text` there as protocolText().
-void saveProtocol(QWidget *parent, const QString &text);
+    // Asks for a name and writes `text` there as protocolText().
+    void saveProtocol(QWidget *parent, const QString &text);
 
-} // namespace ProtocolFiles
+private:
+    QString startFolder() const;
+
+    QString lastFolder_; // where the user saved last in this run
+};
+
+} // namespace app

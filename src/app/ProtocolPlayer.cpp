@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProtocolPlayer.h"
+#include "app/ProtocolPlayer.h"
 
 #include "widgets/TApplication.h"
 
 #include <algorithm>
+
+namespace app {
 
 namespace {
 
@@ -17,7 +19,7 @@ ProtocolPlayer::ProtocolPlayer(Clock clock, QObject *parent)
     : QObject(parent), clock_(std::move(clock))
 {
     timer_.setInterval(kTickMilliseconds);
-    connect(&timer_, &QTimer::timeout, this, [this] { Application->dispatch([this] { step(); }); });
+    connect(&timer_, &QTimer::timeout, this, dispatched(this, &ProtocolPlayer::step));
 }
 
 void ProtocolPlayer::setSpeed(int linesPerSecond)
@@ -67,3 +69,5 @@ void ProtocolPlayer::step()
         stop();
     }
 }
+
+} // namespace app

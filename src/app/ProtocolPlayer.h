@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace app {
+
 // Walks through the lines of a protocol at a steady number of lines a second, on the event
 // loop, so the window stays usable while it plays. Which line is due follows from the time
 // since the playing began (or the speed last changed), read from a clock in milliseconds,
@@ -50,3 +52,5 @@ private:
     int line_ = 0;
     int lastLine_ = 0;
 };
+
+} // namespace app

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "U_io.h"
+#include "app/U_io.h"
 
 #include "ui_TFORM1.h"
 
@@ -42,6 +42,7 @@ TForm1::TForm1(QWidget *parent)
       Label2(form_->Label2), Label3(form_->Label3)
 {
     loaded();
+    SpinEdit1->setDecimalSeparator(Application->decimalSeparator());
     Button1->OnClick = [this](QObject *Sender) { Button1Click(Sender); };
 }
 
@@ -54,13 +55,13 @@ void TForm1::Button1Click(QObject * /*Sender*/)
     const char32_t separator = Application->decimalSeparator();
     const runtime::Extended Len = runtime::textToFloat(Edit1->text(), separator);
     const runtime::Extended Factor = runtime::textToFloat(Edit2->text(), separator);
-    WriteProtocol(N, Len, Factor);
+    WriteProtocol(*Memo1, N, Len, Factor);
 }
 
-void WriteProtocol(std::int32_t N, runtime::Extended Len, runtime::Extended Factor)
+void WriteProtocol(TMemo &Memo, std::int32_t N, runtime::Extended Len, runtime::Extended Factor)
 {
     // Nothing is drawn while a handler runs; so the text area lays out the protocol once.
-    TMemoStrings &lines = Form1->Memo1->Lines();
+    TMemoStrings &lines = Memo.Lines();
     const TMemoStrings::Update update(lines);
     MemoLineSink sink(lines);
     runtime::ProtocolWriter(sink, Application->decimalSeparator()).write(N, Len, Factor);

@@ -50,6 +50,6 @@ public:
 // The one main window, assigned when it is created.
 extern TForm1 *Form1;
 
-// Appends the protocol of depth N, trunk length Len and reduction factor Factor to
-// Form1's Memo1.
-void WriteProtocol(std::int32_t N, runtime::Extended Len, runtime::Extended Factor);
+// Appends the protocol of depth N, trunk length Len and reduction factor Factor to Memo,
+// the form's Memo1.
+void WriteProtocol(TMemo &Memo, std::int32_t N, runtime::Extended Len, runtime::Extended Factor);

@@ -2,20 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // baumprotokoll: the window that writes the turtle-graphics protocol of a recursive tree.
 
-#include "DrawingWindowOpener.h"
-#include "U_io.h"
-#include "WindowSystem.h"
+#include "app/DrawingWindowOpener.h"
+#include "app/U_io.h"
+#include "app/WindowSystem.h"
 
 #include "widgets/PngResource.h"
 #include "widgets/TApplication.h"
-
-#include "runtime/Messages.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 
-#include <cstdio>
+#include <csignal>
 #include <new>
 #include <optional>
 
@@ -37,24 +35,23 @@ QIcon programIcon()
 
 int main(int /*argc*/, char *argv[])
 {
+    // A file that would grow beyond the file-size limit (ulimit -f) is then not written, and
+    // the error box says why, instead of the program ending at the limit.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Without a window system there is nothing to show: one line on standard error, exit
     // code 255.
+    app::WindowSystem windowSystem(argv[0]);
     std::optional<TApplication> application;
     try {
-        const WindowSystem windowSystem(argv[0]);
         application.emplace(argv[0]);
-        windowSystem.requireScreen();
     } catch (const std::bad_alloc &) {
-        // Without an application object there is no box to show it in.
-        const QByteArray message =
-            (runtime::messageText(runtime::Msg::OutOfMemory) + u".\n"_s).toUtf8();
-        std::fwrite(message.constData(), 1, static_cast<std::size_t>(message.size()), stderr);
-        return 1;
+        windowSystem.endForLackOfMemory();
     }
+    windowSystem.requireScreen();
     return application->run([&application] {
         QApplication::setWindowIcon(programIcon());
         QGuiApplication::setDesktopFileName(u"de.baumprotokoll.baumprotokoll"_s);
         application->createForm(Form1);
-        new DrawingWindowOpener(*Form1, *Form1->Memo1, application->decimalSeparator());
+        new app::DrawingWindowOpener(*Form1, *Form1->Memo1, application->decimalSeparator());
     });
 }

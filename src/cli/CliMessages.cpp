@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CliMessages.h"
+#include "cli/CliMessages.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "EUsageError.h"
+#include "cli/EUsageError.h"
 
 #include "runtime/CodePoints.h"
 #include "runtime/DecimalText.h"
@@ -11,7 +11,8 @@
 #include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
-using cli::Msg;
+
+namespace cli {
 
 namespace {
 
@@ -81,7 +82,7 @@ void CommandLine::takeOption(const QString &argument, QStringList::const_iterato
     } else if (name == u"--version"_s && equals < 0) {
         action = action == Action::ShowHelp ? action : Action::ShowVersion;
     } else if (name == u"--svg"_s && equals < 0) {
-        svg = true;
+        picture = drawing::PictureFormat::Svg;
     } else if (name == u"--animate"_s) {
         if (equals < 0 && next == end) {
             throw EUsageError(Msg::MissingOptionValue, {name});
@@ -119,10 +120,13 @@ double CommandLine::takeSeconds(const QString &value)
 
 void CommandLine::takeValues(const QStringList &values)
 {
-    if (animationSeconds && !svg) {
-        throw EUsageError(Msg::AnimateWithoutSvg);
+    if (animationSeconds) {
+        if (!picture) {
+            throw EUsageError(Msg::AnimateWithoutSvg);
+        }
+        picture = drawing::PictureFormat::SvgAnimation;
     }
-    if (svg && values == QStringList{u"-"_s}) {
+    if (picture && values == QStringList{u"-"_s}) {
         readsInput = true;
         return;
     }
@@ -139,3 +143,5 @@ void CommandLine::takeValues(const QStringList &values)
     length = values[1];
     factor = values[2];
 }
+
+} // namespace cli

@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drawing/PictureFormat.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <optional>
+
+namespace cli {
 
 // The tool's arguments: options first or anywhere, then depth, start length and factor, or
 // with --svg a lone "-" for a protocol on standard input. An argument that begins with a
@@ -32,9 +36,11 @@ public:
     QString length;
     QString factor;
     std::optional<char32_t> separator;
-    bool svg = false;
+    // With --svg, the drawing instead of the protocol: a still SVG picture, or with --animate
+    // an animated one.
+    std::optional<drawing::PictureFormat> picture;
     bool readsInput = false;                // with --svg: draw the protocol on standard input
-    std::optional<double> animationSeconds; // with --svg: draw it over this many seconds
+    std::optional<double> animationSeconds; // with --animate: draw it over this many seconds
 
 private:
     void takeOption(const QString &argument, QStringList::const_iterator &next,
@@ -42,3 +48,5 @@ private:
     void takeValues(const QStringList &values);
     static double takeSeconds(const QString &value);
 };
+
+} // namespace cli

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CliMessages.h"
+#include "cli/CliMessages.h"
 
 #include "runtime/Exception.h"
+
+namespace cli {
 
 // A call of the tool that cannot be carried out as written.
 class EUsageError : public runtime::Exception
@@ -15,3 +17,5 @@ public:
     {}
     const char *className() const noexcept override { return "EUsageError"; }
 };
+
+} // namespace cli

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StdoutSink.h"
+#include "cli/StdoutSink.h"
 
-#include "CliMessages.h"
+#include "cli/CliMessages.h"
 
 #include "runtime/Exception.h"
+#include "runtime/FileDescriptor.h"
 
-#include <cerrno>
-#include <unistd.h>
+namespace cli {
 
 StdoutSink::StdoutSink(int descriptor) : descriptor_(descriptor)
 {
@@ -69,20 +69,14 @@ void StdoutSink::writeOutOrFail(std::size_t size)
 
 bool StdoutSink::writeOut(std::size_t size)
 {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t result = ::write(descriptor_, buffer_.data() + done, size - done);
-        if (result < 0 && errno == EINTR) {
-            continue;
-        }
-        if (result <= 0) {
-            written_ += done;
-            buffer_.clear();
-            return false;
-        }
-        done += static_cast<std::size_t>(result);
+    const std::size_t done = runtime::writeAll(descriptor_, buffer_.data(), size);
+    written_ += done;
+    if (done < size) {
+        buffer_.clear();
+        return false;
     }
-    written_ += size;
     buffer_.erase(0, size);
     return true;
 }
+
+} // namespace cli

@@ -8,13 +8,15 @@
 
 #include <string>
 
+namespace cli {
+
 // Writes protocol lines to a file descriptor, each ended by a line feed, through one large
 // buffer, so that memory stays the same at any depth. A subtree that is still in the buffer
 // is repeated by copying its bytes. The system is handed whole lines, so a reader of a pipe
 // never sees half a line. When a write fails, what the system took stays as it is and the
 // rest of the buffer is dropped: nothing is ever taken back from a file, where others may
 // have written since.
-class StdoutSink : public runtime::LineSink, public ByteSink
+class StdoutSink : public runtime::LineSink, public drawing::ByteSink
 {
 public:
     explicit StdoutSink(int descriptor);
@@ -43,3 +45,5 @@ private:
     std::string buffer_;
     std::uint64_t written_ = 0; // bytes already handed to the system
 };
+
+} // namespace cli

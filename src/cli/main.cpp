@@ -3,13 +3,16 @@
 // baumprotokoll-cli: writes the turtle-graphics protocol of the recursive binary tree to
 // standard output, with exactly the conversions and texts of the window, or a drawing of it.
 
-#include "CliMessages.h"
-#include "CommandLine.h"
-#include "EUsageError.h"
-#include "StdoutSink.h"
+#include "cli/CliMessages.h"
+#include "cli/CommandLine.h"
+#include "cli/EUsageError.h"
+#include "cli/StdoutSink.h"
 
 #include "drawing/DrawingMessages.h"
-#include "drawing/TurtleDrawing.h"
+#include "drawing/PictureFormat.h"
+#include "drawing/PictureWriter.h"
+#include "drawing/ProtocolInput.h"
+#include "drawing/TreeSource.h"
 
 #include "runtime/DecimalSeparator.h"
 #include "runtime/DecimalText.h"
@@ -19,11 +22,15 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
+using cli::CommandLine;
+using cli::EUsageError;
 using cli::Msg;
+using cli::StdoutSink;
 
 namespace {
 
@@ -93,15 +100,19 @@ void writeProtocol(StdoutSink &output, const CommandLine &commandLine, char32_t 
 // dropped; what went out before stays.
 void draw(StdoutSink &output, const CommandLine &commandLine, char32_t separator)
 {
-    TurtleDrawing drawing(output, commandLine.animationSeconds);
+    std::unique_ptr<drawing::PictureSource> source;
     if (commandLine.readsInput) {
-        drawing.drawInput(STDIN_FILENO, separator);
+        source = std::make_unique<drawing::ProtocolInput>(STDIN_FILENO, separator);
     } else {
         const Numbers numbers = readNumbers(commandLine, separator);
-        drawing.drawTree(commandLine.depth, numbers.length, numbers.factor, separator);
+        source = std::make_unique<drawing::TreeSource>(commandLine.depth, numbers.length,
+                                                       numbers.factor, separator);
     }
+    const std::unique_ptr<drawing::PictureWriter> writer = drawing::makeWriter(
+        *commandLine.picture, output, {commandLine.animationSeconds.value_or(0)});
+    drawing::draw(*source, *writer);
     output.flush();
-    if (!drawing.isBackAtStart()) {
+    if (!source->isBackAtStart()) {
         print(stderr, drawing::messageText(drawing::Msg::NotBackAtStart) + u'.');
     }
 }
@@ -130,7 +141,7 @@ int run(int argc, char *argv[])
     }
     const char32_t separator = commandLine.separator.value_or(runtime::systemDecimalSeparator());
     StdoutSink output(STDOUT_FILENO);
-    if (commandLine.svg) {
+    if (commandLine.picture) {
         draw(output, commandLine, separator);
     } else {
         writeProtocol(output, commandLine, separator);

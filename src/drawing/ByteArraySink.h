@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ByteSink.h"
+#include "drawing/ByteSink.h"
 
 #include <QByteArray>
+
+namespace drawing {
 
 // Gathers a picture in memory: for a protocol as small as the text area's.
 class ByteArraySink : public ByteSink
@@ -16,3 +18,5 @@ public:
 private:
     QByteArray bytes_;
 };
+
+} // namespace drawing

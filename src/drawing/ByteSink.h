@@ -4,7 +4,10 @@
 
 #include <QByteArrayView>
 
-// Where the bytes of a picture go: the tool's standard output, or a file the window saves.
+namespace drawing {
+
+// Where the bytes of a picture go: the tool's standard output, or the memory of a file the
+// window saves.
 class ByteSink
 {
 public:
@@ -13,3 +16,5 @@ public:
     // Raises runtime::Exception when the bytes cannot be written.
     virtual void write(QByteArrayView bytes) = 0;
 };
+
+} // namespace drawing

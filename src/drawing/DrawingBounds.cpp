@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DrawingBounds.h"
+#include "drawing/DrawingBounds.h"
 
 #include <algorithm>
 #include <cmath>
 
+namespace drawing {
+
 namespace {
 
 // How far from its start the turtle may end and still count as back.
-constexpr long double kBackAtStart = 1e-6L;
+constexpr Real kBackAtStart = 1e-6L;
 
 } // namespace
 
@@ -22,7 +24,7 @@ void DrawingBounds::moved(const Point &from, const Point &to, bool walksBack)
     }
 }
 
-long double DrawingBounds::size() const
+Real DrawingBounds::size() const
 {
     return std::max({high_.x - low_.x, high_.y - low_.y, 1.0L});
 }
@@ -31,3 +33,5 @@ bool DrawingBounds::isAtStart(const Point &position) const
 {
     return std::hypot(position.x, position.y) <= kBackAtStart * size();
 }
+
+} // namespace drawing

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MoveSink.h"
+#include "drawing/MoveSink.h"
+
+namespace drawing {
 
 // The rectangle that the turtle's way covers, the origin included: what a picture must know
 // before its first line. Passes every move on to `next`, when there is one.
@@ -16,7 +18,7 @@ public:
     const Point &low() const { return low_; }
     const Point &high() const { return high_; }
     // The longer side, at least 1, so that a drawing of nothing still has a size.
-    long double size() const;
+    Real size() const;
 
     // Whether `position` is the start, to a millionth of the drawing's size.
     bool isAtStart(const Point &position) const;
@@ -26,3 +28,5 @@ private:
     Point low_;
     Point high_;
 };
+
+} // namespace drawing

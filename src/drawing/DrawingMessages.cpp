@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DrawingMessages.h"
+#include "drawing/DrawingMessages.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drawing/Real.h"
+
+namespace drawing {
+
 // A place in the drawing: x to the right, y downwards, as on the screen.
 struct Point
 {
-    long double x = 0;
-    long double y = 0;
+    Real x = 0;
+    Real y = 0;
 
     friend bool operator==(const Point &, const Point &) = default;
 };
@@ -21,3 +25,5 @@ public:
     // the turtle came, over a line that is drawn already.
     virtual void moved(const Point &from, const Point &to, bool walksBack) = 0;
 };
+
+} // namespace drawing

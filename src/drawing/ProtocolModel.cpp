@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProtocolModel.h"
+#include "drawing/ProtocolModel.h"
 
-#include "ProtocolReader.h"
-#include "Turtle.h"
-#include "TurtleCommand.h"
+#include "drawing/ProtocolReader.h"
+#include "drawing/Turtle.h"
 
 #include "runtime/Exception.h"
 
 #include <algorithm>
+
+namespace drawing {
 
 namespace {
 
@@ -35,71 +36,64 @@ private:
     DrawingBounds &bounds_;
 };
 
+// As many lines as the reader finds: the last one may have no line end.
+int lineCount(QByteArrayView protocol)
+{
+    if (protocol.isEmpty()) {
+        return 0;
+    }
+    const auto ends = std::count(protocol.begin(), protocol.end(), '\n');
+    return static_cast<int>(ends + (protocol.endsWith('\n') ? 0 : 1));
+}
+
 } // namespace
 
-ProtocolModel::ProtocolModel(QStringView text, char32_t separator)
+ProtocolModel::ProtocolModel(QByteArrayView protocol, char32_t separator)
+    : textLines_(lineCount(protocol))
 {
-    read(text, separator);
+    lines_.reserve(static_cast<std::size_t>(textLines_));
+    try {
+        read(protocol, separator);
+    } catch (const runtime::Exception &error) {
+        error_ = error.message();
+    }
     closeOpenCalls();
     openCalls_ = {};
 }
 
-void ProtocolModel::read(QStringView text, char32_t separator)
+// A line the turtle cannot follow raises runtime::Exception before the turtle moves, so the
+// model holds the lines before it.
+void ProtocolModel::read(QByteArrayView protocol, char32_t separator)
 {
-    if (text.isEmpty()) {
-        return;
-    }
-    if (text.endsWith(u'\n')) {
-        text.chop(1);
-    }
-    const QList<QStringView> texts = text.split(u'\n');
-    textLines_ = static_cast<int>(texts.size());
-    lines_.reserve(texts.size());
     SegmentRecorder recorder(segments_, bounds_);
     Turtle turtle(recorder);
-    for (int number = 0; number < textLines_; ++number) {
-        const QByteArray utf8 = texts[number].toUtf8();
-        const std::string_view line(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-        const std::optional<TurtleCommand> command =
-            texts[number].size() <= static_cast<qsizetype>(ProtocolReader::kLongestLine)
-                ? TurtleCommand::read(line, separator)
-                : std::nullopt;
-        if (!command) {
-            error_ = TurtleCommand::refusal(line, static_cast<std::uint64_t>(number) + 1);
-            return;
-        }
-        recorder.line = number;
+    ProtocolReader reader(protocol, separator);
+    while (const TurtleCommand *command = reader.next()) {
+        const auto number = static_cast<int>(lines_.size());
         const std::size_t drawnBefore = segments_.size();
-        try {
-            turtle.move(command->distance());
-            turtle.turnBy(command->degrees());
-        } catch (const runtime::Exception &error) {
-            segments_.resize(drawnBefore);
-            error_ = error.message();
-            return;
-        }
+        recorder.line = number;
+        turtle.follow(*command);
         Line state;
         state.position = turtle.position();
         state.heading = turtle.heading();
         state.segment = segments_.size() > drawnBefore ? static_cast<int>(drawnBefore) : -1;
         lines_.push_back(state);
-        placeInCall(number, command->kind == TurtleCommand::Kind::Forward,
-                    command->kind == TurtleCommand::Kind::Backward);
+        placeInCall(number, *command);
     }
 }
 
 // A VW line opens a call and an RW line closes the innermost open one; every line belongs
 // to the innermost call open on it.
-void ProtocolModel::placeInCall(int line, bool opens, bool closes)
+void ProtocolModel::placeInCall(int line, const TurtleCommand &command)
 {
     Line &state = lines_[static_cast<std::size_t>(line)];
-    if (opens) {
+    if (command.kind() == TurtleCommand::Kind::Forward) {
         openCalls_.push_back(line);
     }
     state.level = static_cast<int>(openCalls_.size());
     state.callFirst = openCalls_.empty() ? line : openCalls_.back();
     state.callLast = line;
-    if (closes && !openCalls_.empty()) {
+    if (command.kind() == TurtleCommand::Kind::Backward && !openCalls_.empty()) {
         lines_[static_cast<std::size_t>(openCalls_.back())].callLast = line;
         openCalls_.pop_back();
     }
@@ -126,3 +120,5 @@ int ProtocolModel::segmentsThrough(int line) const
                                         [](int value, const Segment &s) { return value < s.line; });
     return static_cast<int>(after - segments_.begin());
 }
+
+} // namespace drawing

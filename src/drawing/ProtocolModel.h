@@ -2,19 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "DrawingBounds.h"
-#include "MoveSink.h"
+#include "drawing/DrawingBounds.h"
+#include "drawing/MoveSink.h"
 
+#include <QByteArrayView>
 #include <QString>
-#include <QStringView>
 
 #include <vector>
 
+namespace drawing {
+
+class TurtleCommand;
+
 // A protocol read line by line as the drawing window shows it: for every line the turtle's
 // place and heading after it, the call of the recursion it belongs to (from a VW line to
-// its matching RW line) and the line it draws, if any. The turtle and the grammar are the
-// tool's, so the lines drawn are those of its picture. Built once per text; a line that is
-// no turtle command ends it.
+// its matching RW line) and the line it draws, if any. The reader, the grammar and the
+// turtle are the tool's, so the lines drawn are those of its picture. Built once per text; a
+// line that is no turtle command ends it.
 class ProtocolModel
 {
 public:
@@ -27,18 +31,18 @@ public:
     };
     struct Line
     {
-        Point position;          // after the line
-        long double heading = 0; // degrees counter-clockwise from straight up, after the line
-        int level = 0;           // the calls open on the line: 1 on the trunk's lines
-        int callFirst = 0;       // the VW line of the call the line belongs to
-        int callLast = 0;        // its matching RW line, or the last line when none matches
-        int segment = -1;        // the segment the line draws, or -1
+        Point position;    // after the line
+        Real heading = 0;  // degrees counter-clockwise from straight up, after the line
+        int level = 0;     // the calls open on the line: 1 on the trunk's lines
+        int callFirst = 0; // the VW line of the call the line belongs to
+        int callLast = 0;  // its matching RW line, or the last line when none matches
+        int segment = -1;  // the segment the line draws, or -1
     };
 
     ProtocolModel() = default;
-    // Reads the lines of `text`, which are separated by line feeds; a line feed at the end
-    // ends the last line and starts none.
-    ProtocolModel(QStringView text, char32_t separator);
+    // Reads the lines of `protocol` (UTF-8) as the tool reads them: a line ends with LF or
+    // CR LF, and a line end at the end starts no line.
+    ProtocolModel(QByteArrayView protocol, char32_t separator);
 
     // The lines that were read, up to the first that could not be.
     const std::vector<Line> &lines() const { return lines_; }
@@ -53,8 +57,8 @@ public:
     int segmentsThrough(int line) const;
 
 private:
-    void read(QStringView text, char32_t separator);
-    void placeInCall(int line, bool opens, bool closes);
+    void read(QByteArrayView protocol, char32_t separator);
+    void placeInCall(int line, const TurtleCommand &command);
     void closeOpenCalls();
 
     std::vector<Line> lines_;
@@ -64,3 +68,5 @@ private:
     QString error_;
     std::vector<int> openCalls_; // while reading: the VW lines of the calls not closed yet
 };
+
+} // namespace drawing

@@ -2,97 +2,97 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Turtle.h"
-
-#include <QByteArrayView>
+#include "drawing/ProtocolLines.h"
+#include "drawing/TurtleCommand.h"
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
-// Reads a protocol from a file descriptor or a text in memory once, line by line, and leads a
-// turtle along it. Lines end with LF or CR LF. Memory stays bounded whatever comes: a line longer
-// than any protocol line is refused as soon as it is too long. Why it is not a plain getline loop:
-// reading back a protocol is held to 3 times what `wc -l` takes on it (`make bench`, svg-bench,
-// which fails above that). A number conversion per line alone costs more than that, and so
-// does a plain line loop with a small table of line texts, so a line's command is formed once
-// and found again by the line's bytes, and a short line's end is found in one word of the
-// buffer.
+namespace drawing {
+
+// Reads a protocol, from a file descriptor or from a text in memory, as the commands of its
+// lines: the tool's reader of a protocol and the drawing window's. A protocol has few
+// different lines, so a line of up to 16 bytes is read as a command once and found again
+// by its bytes: converting a number for every line would cost more than reading the lines.
 class ProtocolReader
 {
 public:
-    // Longer than any line the protocol writer writes (13 characters).
-    static constexpr std::size_t kLongestLine = 255;
-
     // Raises runtime::Exception when `descriptor` is not open. A protocol of more than
     // `longestProtocol` lines is refused as soon as the line after them begins.
-    ProtocolReader(int descriptor, char32_t separator, std::uint64_t longestProtocol = UINT64_MAX);
+    ProtocolReader(int descriptor, char32_t separator, std::uint64_t longestProtocol = UINT64_MAX)
+        : lines_(descriptor, longestProtocol), separator_(separator)
+    {}
     // Reads `text` (UTF-8), which must outlive the reader.
     ProtocolReader(QByteArrayView text, char32_t separator,
-                   std::uint64_t longestProtocol = UINT64_MAX);
+                   std::uint64_t longestProtocol = UINT64_MAX)
+        : lines_(text, longestProtocol), separator_(separator)
+    {}
 
+    // The command of the next line, valid until the next call; null after the last line.
     // Raises runtime::Exception when the input cannot be read, or naming the line that is no
     // turtle command.
-    void lead(Turtle &turtle);
+    const TurtleCommand *next()
+    {
+        const std::string_view line = lines_.next();
+        return line.data() != nullptr ? &commandOf(line) : nullptr;
+    }
 
 private:
-    // A line seen before, with what it tells the turtle. A protocol has few different lines,
-    // so each is read as a number once.
-    struct Command
+    // Lines up to this size are told apart by their bytes in two words.
+    static constexpr std::size_t kKeySize = 16;
+    static_assert(kKeySize <= ProtocolLines::kReadable);
+    using Key = std::array<std::uint64_t, 2>;
+
+    // A line seen before, with its command.
+    struct Known
     {
-        std::array<std::uint64_t, 2> key{0, 0};
+        Key key{0, 0};
         std::uint8_t size = 0;
         bool used = false;
-        bool moves = false;    // a move of some length
-        bool wholeTurn = true; // a turn by whole degrees, or none
-        std::int32_t wholeDegrees = 0;
-        long double move = 0;
-        long double turn = 0;
+        TurtleCommand command{TurtleCommand::Kind::Forward, 0};
     };
 
-    bool fill();
-    bool takeShortLine(Turtle &turtle);
-    // `padded`: whether at least 16 bytes can be read from the line's start.
-    void takeLine(Turtle &turtle, std::string_view line, bool padded);
-    static void checkLength(std::string_view line, std::uint64_t number);
-
-    // A turn by 0 and a move by 0 change nothing: a command does both, which spares a branch
-    // that the protocol's alternation of moves and turns would often mispredict.
-    static void follow(Turtle &turtle, const Command &command)
+    const TurtleCommand &commandOf(std::string_view line)
     {
-        if (command.wholeTurn) {
-            turtle.turnWhole(command.wholeDegrees);
+        if (line.size() > kKeySize) {
+            return readLongLine(line);
+        }
+        // Two words of the line's bytes, the rest zero, loaded whole; most lines fill only
+        // part of the first. The key stays in registers: a table hit costs no memory but the
+        // table's.
+        std::uint64_t first = 0;
+        std::uint64_t second = 0;
+        std::memcpy(&first, line.data(), sizeof first);
+        if (line.size() > 8) {
+            std::memcpy(&second, line.data() + 8, sizeof second);
+            second &= lowBytes(line.size() - 8);
         } else {
-            turtle.turn(command.turn);
+            first &= lowBytes(line.size());
         }
-        if (command.moves) {
-            turtle.move(command.move);
+        const auto size = static_cast<std::uint8_t>(line.size());
+        // Fibonacci hashing spreads the lines over the table.
+        Known &known = known_[(first * 0x9E3779B97F4A7C15ULL + second + size) >> 56];
+        if (known.used && known.size == size && known.key[0] == first && known.key[1] == second) {
+            return known.command;
         }
+        return learn(known, {first, second}, line);
     }
-    const Command &lookUp(const std::array<std::uint64_t, 2> &key, std::string_view line);
-    Command read(std::string_view line) const;
-    static Command moving(long double distance);
-    static Command turning(long double degrees);
-    [[noreturn]] static void refuse(std::string_view line, std::uint64_t number);
-
-    void countLine()
+    // The mask of the lowest `count` bytes of a word (all of them from 8 on).
+    static std::uint64_t lowBytes(std::size_t count)
     {
-        if (++lineNumber_ > longestProtocol_) {
-            refuseLength();
-        }
+        return count >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
     }
-    [[noreturn]] void refuseLength() const;
+    // The command of a line not seen before, kept in `known`; of one too long to keep. Both
+    // raise runtime::Exception naming the line that is no command.
+    const TurtleCommand &learn(Known &known, Key key, std::string_view line);
+    const TurtleCommand &readLongLine(std::string_view line);
+    TurtleCommand read(std::string_view line) const;
 
-    int descriptor_;      // -1 for a text in memory
-    QByteArrayView text_; // what is left of it
+    ProtocolLines lines_;
     char32_t separator_;
-    std::uint64_t longestProtocol_;
-    std::vector<char> buffer_; // what was read, and room for loading a short line's bytes whole
-    std::size_t begin_ = 0;    // the unread part of the buffer
-    std::size_t end_ = 0;
-    std::string partial_; // a line that began in an earlier read
-    std::uint64_t lineNumber_ = 0;
-    std::array<Command, 256> commands_;
+    std::array<Known, 256> known_;
+    TurtleCommand longLine_{TurtleCommand::Kind::Forward, 0};
 };
+
+} // namespace drawing

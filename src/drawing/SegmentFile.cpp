@@ -1,24 +1,26 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SegmentFile.h"
+#include "drawing/SegmentFile.h"
 
-#include "DrawingMessages.h"
+#include "drawing/DrawingMessages.h"
 
 #include "runtime/Exception.h"
+#include "runtime/FileDescriptor.h"
 
 #include <QByteArray>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace drawing {
+
 namespace {
 
 [[noreturn]] void fail()
 {
-    throw runtime::Exception(drawing::messageText(drawing::Msg::TempFileFailed));
+    throw runtime::Exception(messageText(Msg::TempFileFailed));
 }
 
 // Above the standard descriptors, so that a closed standard input or output never becomes
@@ -43,8 +45,8 @@ QByteArray temporaryDirectory()
 
 [[noreturn]] void failIn(const QByteArray &directory)
 {
-    throw runtime::Exception(drawing::formatMessage(
-        drawing::Msg::TempDirectoryUnusable, {runtime::VisibleText(QByteArrayView(directory))}));
+    throw runtime::Exception(formatMessage(Msg::TempDirectoryUnusable,
+                                           {runtime::VisibleText(QByteArrayView(directory))}));
 }
 
 int openNamelessFile()
@@ -93,8 +95,7 @@ void SegmentFile::moved(const Point &from, const Point &to, bool walksBack)
     if (walksBack && !keepsWalksBack_) {
         return;
     }
-    if (!hasEnd_ || static_cast<double>(from.x) != end_[0] ||
-        static_cast<double>(from.y) != end_[1]) {
+    if (!hasEnd_ || kept(from) != Point{end_[0], end_[1]}) {
         append(from, Kind::Start);
     }
     append(to, walksBack ? Kind::WalkBack : Kind::Forward);
@@ -116,18 +117,8 @@ void SegmentFile::append(const Point &point, Kind kind)
 
 void SegmentFile::flush()
 {
-    const char *bytes = buffer_.data();
-    std::size_t left = buffer_.size();
-    while (left > 0) {
-        const ssize_t written = ::write(descriptor_, bytes, left);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            fail();
-        }
-        bytes += written;
-        left -= static_cast<std::size_t>(written);
+    if (runtime::writeAll(descriptor_, buffer_.data(), buffer_.size()) < buffer_.size()) {
+        fail();
     }
     buffer_.clear();
 }
@@ -143,10 +134,7 @@ void SegmentFile::replay(MoveSink &sink)
     Point at;
     for (;;) {
         char *const bytes = records.data();
-        const ssize_t got = ::read(descriptor_, bytes + kept, records.size() - kept);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t got = runtime::readSome(descriptor_, bytes + kept, records.size() - kept);
         if (got < 0) {
             fail();
         }
@@ -173,3 +161,5 @@ void SegmentFile::replay(MoveSink &sink)
         std::memmove(bytes, bytes + whole * kRecordSize, kept);
     }
 }
+
+} // namespace drawing

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "MoveSink.h"
+#include "drawing/MoveSink.h"
 
 #include <cstdint>
 #include <vector>
+
+namespace drawing {
 
 // The moves of a protocol read once, kept on disk until the picture, which needs its bounds
 // first, can take them, in a file without a name that disappears on every path, even a
@@ -20,6 +22,13 @@ public:
     SegmentFile &operator=(const SegmentFile &) = delete;
 
     void moved(const Point &from, const Point &to, bool walksBack) override;
+
+    // A point as the file keeps it: in double precision, as the picture writes it. Two places
+    // that differ only beyond it are one place to the picture, where a line goes on.
+    static Point kept(const Point &point)
+    {
+        return {static_cast<double>(point.x), static_cast<double>(point.y)};
+    }
 
     // Hands every kept move to `sink`, in order. Raises runtime::Exception when the file
     // cannot be written or read.
@@ -45,3 +54,5 @@ private:
     bool hasEnd_ = false; // whether a point was kept, and where the last one is
     double end_[2] = {0, 0};
 };
+
+} // namespace drawing

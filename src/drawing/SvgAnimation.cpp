@@ -1,21 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SvgAnimation.h"
+#include "drawing/SvgAnimation.h"
 
-#include "ByteSink.h"
+#include "drawing/ByteSink.h"
 
 #include "runtime/FixedNumber.h"
 
 #include <cmath>
 
+namespace drawing {
+
 namespace {
 
 // Sizes in pixels of the 800 the picture is shown at.
-constexpr long double kTurtlePixels = 5;
-constexpr long double kTurtleRimPixels = 1;
+constexpr Real kTurtlePixels = 5;
+constexpr Real kTurtleRimPixels = 1;
 // The dash is a little longer than the path, so that a browser that measures the path a
 // little longer still shows all of it at the end.
-constexpr long double kDashExcess = 1.001L;
+constexpr Real kDashExcess = 1.001L;
 
 // A clock value in seconds to the millisecond: SMIL has no exponent form. The command line
 // allows 0.001 to 3600 seconds.
@@ -28,16 +30,15 @@ std::string seconds(double value)
 
 } // namespace
 
-SvgAnimation::SvgAnimation(ByteSink &output, const DrawingBounds &bounds, double seconds)
-    : output_(output), canvas_(bounds), seconds_(seconds)
+void SvgAnimation::begin(const DrawingBounds &bounds)
 {
-    path_ = "M0 0";
+    canvas_.emplace(bounds);
 }
 
 void SvgAnimation::moved(const Point &from, const Point &to, bool /*walksBack*/)
 {
     path_ += 'L';
-    canvas_.appendPoint(path_, to);
+    canvas_->appendPoint(path_, to);
     length_ += std::hypot(static_cast<double>(to.x) - static_cast<double>(from.x),
                           static_cast<double>(to.y) - static_cast<double>(from.y));
 }
@@ -49,31 +50,31 @@ void SvgAnimation::moved(const Point &from, const Point &to, bool /*walksBack*/)
 // dashes in some browsers.
 void SvgAnimation::finish()
 {
-    const long double dash = length_ * kDashExcess;
+    const Real dash = length_ * kDashExcess;
     const std::string duration = seconds(seconds_);
-    std::string text = canvas_.opening();
+    std::string text = canvas_->opening();
     text += "<path id=\"way\" d=\"" + path_ +
             "\" fill=\"none\" stroke=\"black\" stroke-linecap=\"round\" "
             "stroke-linejoin=\"round\" stroke-width=\"";
-    canvas_.appendPixels(text, SvgCanvas::kStrokePixels);
+    canvas_->appendPixels(text, SvgCanvas::kStrokePixels);
     text += '"';
     if (dash > 0) {
         text += " stroke-dasharray=\"";
-        canvas_.appendNumber(text, dash);
+        canvas_->appendNumber(text, dash);
         text += ' ';
-        canvas_.appendNumber(text, dash);
+        canvas_->appendNumber(text, dash);
         text += "\" stroke-dashoffset=\"";
-        canvas_.appendNumber(text, dash);
+        canvas_->appendNumber(text, dash);
         text += "\">\n<animate attributeName=\"stroke-dashoffset\" from=\"";
-        canvas_.appendNumber(text, dash);
+        canvas_->appendNumber(text, dash);
         text += "\" to=\"0\" dur=\"" + duration + "\" fill=\"freeze\"/>\n</path>\n";
     } else {
         text += "/>\n";
     }
     text += "<circle r=\"";
-    canvas_.appendPixels(text, kTurtlePixels);
+    canvas_->appendPixels(text, kTurtlePixels);
     text += "\" fill=\"#2e7d32\" stroke=\"white\" stroke-width=\"";
-    canvas_.appendPixels(text, kTurtleRimPixels);
+    canvas_->appendPixels(text, kTurtleRimPixels);
     text += "\">\n<animateMotion dur=\"" + duration +
             "\" fill=\"freeze\" calcMode=\"paced\"><mpath href=\"#way\"/></animateMotion>\n"
             "<set attributeName=\"visibility\" to=\"hidden\" begin=\"" +
@@ -81,3 +82,5 @@ void SvgAnimation::finish()
     text += SvgCanvas::closing();
     output_.write(text);
 }
+
+} // namespace drawing

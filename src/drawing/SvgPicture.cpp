@@ -1,31 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SvgPicture.h"
+#include "drawing/SvgPicture.h"
 
-#include "ByteSink.h"
+#include "drawing/ByteSink.h"
 
-#include <string_view>
+namespace drawing {
 
-namespace {
-
-// libxml2 (and so rsvg-convert) stops with "Huge input lookup" once it has read 10,000,000
-// bytes without dropping what it parsed. It drops them only between two items of content (a
-// tag, a text) that it reaches with fewer than 500 bytes left in its buffer, which it refills
-// below 250: an item shorter than 250 bytes always ends in that window, so every path element
-// stays shorter, with its tags and a last segment of four numbers of up to 21 characters.
-constexpr std::size_t kLongestItem = 250;
-constexpr std::size_t kLongestSegment = 2 + 4 * 21 + 2;
-constexpr std::size_t kPathTags = std::string_view("<path d=\"\"/>\n").size();
-// A path's data ends after the segment that takes it past this size.
-constexpr std::size_t kPathSize = kLongestItem - kLongestSegment - kPathTags - 1;
-
-} // namespace
-
-SvgPicture::SvgPicture(ByteSink &output, const DrawingBounds &bounds)
-    : output_(output), canvas_(bounds)
+void SvgPicture::begin(const DrawingBounds &bounds)
 {
-    std::string group = canvas_.opening() + "<g fill=\"none\" stroke=\"black\" stroke-width=\"";
-    canvas_.appendPixels(group, SvgCanvas::kStrokePixels);
+    canvas_.emplace(bounds);
+    std::string group = canvas_->opening() + "<g fill=\"none\" stroke=\"black\" stroke-width=\"";
+    canvas_->appendPixels(group, SvgCanvas::kStrokePixels);
     group += "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
     output_.write(group);
     path_.reserve(kLongestItem);
@@ -39,10 +24,10 @@ void SvgPicture::moved(const Point &from, const Point &to, bool walksBack)
     const bool continues = !path_.empty() && from == end_;
     if (!continues) {
         fromText_.clear();
-        canvas_.appendPoint(fromText_, from);
+        canvas_->appendPoint(fromText_, from);
     }
     toText_.clear();
-    canvas_.appendPoint(toText_, to);
+    canvas_->appendPoint(toText_, to);
     if (toText_ == (continues ? endText_ : fromText_)) {
         return;
     }
@@ -76,3 +61,5 @@ void SvgPicture::endPath()
     output_.write("\"/>\n");
     path_.clear();
 }
+
+} // namespace drawing

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TreeWalk.h"
+#include "drawing/TreeWalk.h"
 
 #include "runtime/LengthText.h"
+
+namespace drawing {
 
 namespace {
 
@@ -26,7 +28,7 @@ TreeWalk::TreeWalk(std::int32_t depth, runtime::Extended length, runtime::Extend
 }
 
 // Converted once a level: the walk asks at every move.
-long double TreeWalk::distance(std::size_t level)
+Real TreeWalk::distance(std::size_t level)
 {
     while (distances_.size() <= level) {
         distances_.push_back(levels_.at(distances_.size()).readBack.toLongDouble());
@@ -75,3 +77,5 @@ std::uint64_t TreeWalk::firstDrawnLevel(std::size_t level)
     }
     return *firstDrawnLevel_;
 }
+
+} // namespace drawing

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Turtle.h"
+#include "drawing/Turtle.h"
 
 #include "runtime/StackGuard.h"
 #include "runtime/TreeLevels.h"
@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+namespace drawing {
 
 // Leads a sink along the moves a turtle makes on the protocol of a tree as the protocol writer
 // writes it, without writing it: the same trunks, their lengths as read back from their
@@ -45,7 +47,7 @@ private:
 
     template <class Sink>
     void walk(Sink &sink, std::int32_t depth, std::size_t level, Point from, int heading);
-    long double distance(std::size_t level);
+    Real distance(std::size_t level);
     bool drawsNothing(std::int32_t depth, std::size_t level);
     std::uint64_t firstDrawnLevel(std::size_t level);
 
@@ -54,7 +56,7 @@ private:
     char32_t separator_;
     runtime::StackGuard guard_;
     runtime::TreeLevels levels_;
-    std::vector<long double> distances_; // the levels' lengths as read back, as long double
+    std::vector<Real> distances_; // the levels' lengths as read back, as the drawing's numbers
     std::optional<std::uint64_t> firstDrawnLevel_;
     // Sine and cosine of each heading, counter-clockwise from straight up.
     std::array<Turtle::Direction, kHeadings> directions_;
@@ -67,7 +69,7 @@ void TreeWalk::walk(Sink &sink, std::int32_t depth, std::size_t level, Point fro
     if (depth < 1 || drawsNothing(depth, level)) {
         return;
     }
-    const long double trunk = distance(level);
+    const Real trunk = distance(level);
     Point to = from;
     if (trunk != 0) {
         to = Turtle::step(from, trunk, directions_[static_cast<std::size_t>(heading)]);
@@ -81,3 +83,5 @@ void TreeWalk::walk(Sink &sink, std::int32_t depth, std::size_t level, Point fro
         sink.moved(to, from, true);
     }
 }
+
+} // namespace drawing

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Turtle.h"
+#include "drawing/Turtle.h"
 
-#include "DrawingMessages.h"
+#include "drawing/DrawingMessages.h"
 
 #include "runtime/Exception.h"
 
@@ -11,15 +11,17 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace drawing {
+
 void Turtle::tooLarge()
 {
-    throw runtime::Exception(drawing::formatMessage(drawing::Msg::DrawingTooLarge, {u"1E18"_s}));
+    throw runtime::Exception(formatMessage(Msg::DrawingTooLarge, {u"1E18"_s}));
 }
 
-void Turtle::moveBy(long double distance)
+void Turtle::moveBy(Real distance)
 {
     const Point from = position_;
-    const long double heading = this->heading();
+    const Real heading = this->heading();
     if (walksBack(distance, heading)) {
         // Back exactly where the step began, so no rounding piles up along the protocol.
         position_ = wayOut_.back().from;
@@ -37,13 +39,12 @@ void Turtle::moveBy(long double distance)
 }
 
 // Into [0, 360): one full turn off is taken away exactly; only larger angles need fmod.
-void Turtle::turn(long double degrees)
+void Turtle::turnTo(Real heading)
 {
-    long double heading = this->heading() + degrees;
     if (heading >= 360 && heading < 720) {
         heading -= 360;
     } else if (!(std::fabs(heading) < 360)) {
-        heading = std::fmod(heading, 360.0L);
+        heading = std::fmod(heading, Real{360});
     }
     if (heading < 0) {
         heading += 360;
@@ -52,14 +53,16 @@ void Turtle::turn(long double degrees)
     whole_ = false;
 }
 
-Turtle::Direction Turtle::directionOf(long double heading)
+Turtle::Direction Turtle::directionOf(Real heading)
 {
-    const long double radians = heading * std::numbers::pi_v<long double> / 180;
+    const Real radians = heading * std::numbers::pi_v<Real> / 180;
     return {heading, std::sin(radians), std::cos(radians)};
 }
 
-const Turtle::Direction &Turtle::newDirection(Direction &entry, long double heading)
+const Turtle::Direction &Turtle::newDirection(Direction &entry, Real heading)
 {
     entry = directionOf(heading);
     return entry;
 }
+
+} // namespace drawing

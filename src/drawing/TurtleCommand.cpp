@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TurtleCommand.h"
+#include "drawing/TurtleCommand.h"
 
-#include "DrawingMessages.h"
+#include "drawing/DrawingMessages.h"
 
 #include "runtime/CodePoints.h"
 #include "runtime/DecimalText.h"
@@ -10,22 +10,32 @@
 
 #include <cmath>
 
+namespace drawing {
+
 namespace {
 
 // A refused line is quoted up to this many bytes.
 constexpr std::size_t kQuotedBytes = 40;
-
-bool isContinuationByte(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
-}
+// The largest turn counted in whole degrees: its sum with any heading stays in 32 bits.
+constexpr Real kLargestWholeTurn = 1 << 30;
 
 } // namespace
+
+TurtleCommand::TurtleCommand(Kind kind, Real amount)
+    : signedAmount_(kind == Kind::Forward || kind == Kind::Left ? amount : -amount), kind_(kind)
+{
+    moves_ = distance() != 0;
+    const Real turn = degrees();
+    turnsWhole_ =
+        turn >= -kLargestWholeTurn && turn <= kLargestWholeTurn && std::trunc(turn) == turn;
+    wholeDegrees_ = turnsWhole_ ? static_cast<std::int32_t>(turn) : 0;
+}
 
 std::optional<TurtleCommand> TurtleCommand::read(std::string_view line, char32_t separator)
 {
     const QByteArrayView bytes(line.data(), static_cast<qsizetype>(line.size()));
-    if (!bytes.isValidUtf8()) {
+    // A byte order mark is a character before the command, which QString::fromUtf8() drops.
+    if (!bytes.isValidUtf8() || bytes.startsWith("\xEF\xBB\xBF")) {
         return std::nullopt;
     }
     const QString text = QString::fromUtf8(bytes);
@@ -39,53 +49,25 @@ std::optional<TurtleCommand> TurtleCommand::read(std::string_view line, char32_t
         !operand.isEmpty() && runtime::codePointCount(operand) <= runtime::kDecimalTextLength
             ? runtime::tryTextToFloat(operand, separator)
             : std::nullopt;
-    const std::optional<long double> amount =
-        read ? std::optional(read->toLongDouble()) : std::nullopt;
+    const std::optional<Real> amount =
+        read ? std::optional<Real>(read->toLongDouble()) : std::nullopt;
     if (!amount || !std::isfinite(*amount)) {
         return std::nullopt;
     }
     const QStringView command = QStringView(text).first(3);
     if (command == u"VW ") {
-        return TurtleCommand{Kind::Forward, *amount};
+        return TurtleCommand(Kind::Forward, *amount);
     }
     if (command == u"RW ") {
-        return TurtleCommand{Kind::Backward, *amount};
+        return TurtleCommand(Kind::Backward, *amount);
     }
     if (command == u"DL ") {
-        return TurtleCommand{Kind::Left, *amount};
+        return TurtleCommand(Kind::Left, *amount);
     }
     if (command == u"DR ") {
-        return TurtleCommand{Kind::Right, *amount};
+        return TurtleCommand(Kind::Right, *amount);
     }
     return std::nullopt;
-}
-
-long double TurtleCommand::distance() const
-{
-    switch (kind) {
-    case Kind::Forward:
-        return amount;
-    case Kind::Backward:
-        return -amount;
-    case Kind::Left:
-    case Kind::Right:
-        break;
-    }
-    return 0;
-}
-
-long double TurtleCommand::degrees() const
-{
-    switch (kind) {
-    case Kind::Left:
-        return amount;
-    case Kind::Right:
-        return -amount;
-    case Kind::Forward:
-    case Kind::Backward:
-        break;
-    }
-    return 0;
 }
 
 // The line is quoted whole when short, else its beginning up to a character's end and
@@ -95,7 +77,7 @@ QString TurtleCommand::refusal(std::string_view line, std::uint64_t number)
     std::string_view quoted = line;
     if (line.size() > kQuotedBytes) {
         std::size_t end = kQuotedBytes;
-        while (end > kQuotedBytes - 3 && isContinuationByte(line[end])) {
+        while (end > kQuotedBytes - 3 && runtime::isContinuationByte(line[end])) {
             --end;
         }
         quoted = line.substr(0, end);
@@ -104,5 +86,7 @@ QString TurtleCommand::refusal(std::string_view line, std::uint64_t number)
     if (quoted.size() < line.size()) {
         text.appendEllipsis();
     }
-    return drawing::formatMessage(drawing::Msg::NotACommand, {QString::number(number), text});
+    return formatMessage(Msg::NotACommand, {QString::number(number), text});
 }
+
+} // namespace drawing

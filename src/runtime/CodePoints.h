@@ -12,4 +12,12 @@ namespace runtime {
 qsizetype codePointCount(QStringView text);
 QString firstCodePoints(QStringView text, qsizetype count);
 
+// Whether a byte of UTF-8 continues a character rather than beginning one: counting the
+// bytes that do not gives the characters, and a cut before one that does not keeps every
+// character whole.
+constexpr bool isContinuationByte(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
 } // namespace runtime

@@ -16,32 +16,14 @@ QString messageText(Msg id)
     switch (id) {
     case Msg::InvalidFloat:
         return u"'%s' ist kein gültiger Gleitkommawert"_s;
-    case Msg::InsertLineFailed:
-        return u"Kann Zeile nicht einfügen"_s;
     case Msg::FloatOverflow:
         return u"Überlauf bei Gleitkomma-Operation"_s;
     case Msg::StackOverflow:
         return u"Stapelüberlauf"_s;
-    case Msg::OutOfTimers:
-        return u"Nicht genügend Timer verfügbar"_s;
     case Msg::UnknownError:
         return u"Unbekannter Fehler"_s;
     case Msg::OutOfMemory:
         return u"Nicht genügend Arbeitsspeicher"_s;
-    case Msg::ApplicationErrorCaption:
-        return u"Anwendungsfehler"_s;
-    case Msg::ApplicationErrorText:
-        return u"Exception %s in\nModul %s bei %p.\n%s%s"_s;
-    case Msg::NoWindowSystem:
-        return u"%s: Die grafische Oberfläche ist nicht erreichbar (%s)"_s;
-    case Msg::NoWaylandPlugin:
-        return u"%s: Die grafische Oberfläche ist nicht erreichbar (%s): Für Wayland fehlt das Paket qt6-wayland"_s;
-    case Msg::SpinUpName:
-        return u"Erhöhen"_s;
-    case Msg::SpinDownName:
-        return u"Verringern"_s;
-    case Msg::StopIconName:
-        return u"Fehler"_s;
     }
     return {};
 }

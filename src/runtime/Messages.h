@@ -9,23 +9,15 @@
 
 namespace runtime {
 
-// The program's messages; messageText() gives each its German text.
+// The messages of the run-time layer, which the tool and the window both show;
+// messageText() gives each its German text. Every other layer has a table of its own.
 enum class Msg
 {
     InvalidFloat,
-    InsertLineFailed,
     FloatOverflow,
     StackOverflow,
-    OutOfTimers,
     UnknownError,
     OutOfMemory,
-    ApplicationErrorCaption,
-    ApplicationErrorText,
-    NoWindowSystem,
-    NoWaylandPlugin,
-    SpinUpName,
-    SpinDownName,
-    StopIconName,
 };
 
 // A formatted message is never longer than this many characters.

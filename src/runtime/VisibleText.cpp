@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/VisibleText.h"
 
+#include "runtime/CodePoints.h"
+
 #include <QChar>
 
 #include <algorithm>
@@ -39,7 +41,7 @@ std::optional<Decoded> decodeAt(QByteArrayView bytes, qsizetype at)
         return std::nullopt;
     }
     for (qsizetype i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
+        if (!isContinuationByte(bytes[at + i])) {
             return std::nullopt;
         }
         codePoint = codePoint << 6 | (byte(i) & 0x3F);

@@ -3,6 +3,7 @@
 #include "widgets/ErrorBox.h"
 
 #include "widgets/AccessibleFactory.h"
+#include "widgets/WidgetMessages.h"
 #include "widgets/WindowPlacement.h"
 #include "widgets/WrappedText.h"
 
@@ -98,7 +99,7 @@ ErrorBox::ErrorBox(const QString &caption, const QString &text, QWidget *parent)
     setTextFormat(Qt::PlainText);
     button(QMessageBox::Ok)->setIcon(QIcon());
     if (auto *stop = findChild<QLabel *>(u"qt_msgboxex_icon_label"_s)) {
-        stop->setAccessibleName(runtime::messageText(runtime::Msg::StopIconName));
+        stop->setAccessibleName(widgets::messageText(widgets::Msg::StopIconName));
     }
     showMessageWrapped();
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/SpinStepAccessible.h"
 
-#include "runtime/Messages.h"
+#include "widgets/WidgetMessages.h"
 
 #include <QWidget>
 
@@ -53,8 +53,8 @@ QString SpinStepAccessible::text(QAccessible::Text type) const
     if (type != QAccessible::Name) {
         return {};
     }
-    return runtime::messageText(half_ == TSpinButton::Half::Up ? runtime::Msg::SpinUpName
-                                                               : runtime::Msg::SpinDownName);
+    return widgets::messageText(half_ == TSpinButton::Half::Up ? widgets::Msg::SpinUpName
+                                                               : widgets::Msg::SpinDownName);
 }
 
 void SpinStepAccessible::setText(QAccessible::Text /*type*/, const QString & /*text*/) {}

@@ -3,6 +3,7 @@
 #include "widgets/TApplication.h"
 
 #include "widgets/ErrorBox.h"
+#include "widgets/WidgetMessages.h"
 #include "widgets/X11Window.h"
 
 #include "runtime/CodePoints.h"
@@ -11,8 +12,10 @@
 #include "runtime/VisibleText.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 #include <QWidget>
@@ -136,7 +139,8 @@ TApplication::TApplication(const char *programPath)
 {
     qt_ = std::make_unique<QApplication>(argc_, argv_);
     // Every text of the program is German, in every locale: Qt's own texts (the context
-    // menus, the standard buttons) are too.
+    // menus, the standard buttons, the file dialog) are too, and so are the figures that Qt
+    // writes, in ASCII digits. Only the decimal separator of the inputs is the user's.
     qtTexts_ = std::make_unique<QTranslator>();
     if (qtTexts_->load(u"qtbase_de"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(qtTexts_.get());
@@ -144,6 +148,7 @@ TApplication::TApplication(const char *programPath)
     title_ = titleOf(QString::fromLocal8Bit(programPath_));
     QApplication::setApplicationName(title_);
     decimalSeparator_ = runtime::systemDecimalSeparator();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     closeRequests_ = std::make_unique<X11CloseRequests>(
         [this](QWidget &window) { return closeAfterBox(window); });
     Application = this;
@@ -202,18 +207,18 @@ void TApplication::dispatch(const std::function<void()> &handler) noexcept
     }
 }
 
-// The box blocks every other window of the program; afterwards the window that was active is
-// active again, also where no window manager hands the activation back, and the windows that
-// were asked to close meanwhile close.
-void TApplication::showBox(const QString &caption, const QString &text, QWidget *parent)
+// The dialog blocks every other window of the program; afterwards the window that was active
+// is active again, also where no window manager hands the activation back, and the windows
+// that were asked to close meanwhile close.
+int TApplication::execModal(QDialog &dialog)
 {
     const QPointer<QWidget> active = QApplication::activeWindow();
-    ErrorBox box(caption, text, parent);
-    box.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowModality(Qt::ApplicationModal);
     ++boxesUp_;
+    int result = QDialog::Rejected;
     {
-        const DisabledWindows blocked(box);
-        box.exec();
+        const DisabledWindows blocked(dialog);
+        result = dialog.exec();
     }
     --boxesUp_;
     if (active != nullptr && active->isVisible()) {
@@ -228,6 +233,13 @@ void TApplication::showBox(const QString &caption, const QString &text, QWidget 
             }
         }
     }
+    return result;
+}
+
+void TApplication::showBox(const QString &caption, const QString &text, QWidget *parent)
+{
+    ErrorBox box(caption, text, parent);
+    execModal(box);
 }
 
 bool TApplication::closeAfterBox(QWidget &window)
@@ -250,8 +262,8 @@ void TApplication::showApplicationError(const QString &className, const void *ad
 {
     const auto [module, offset] = placeOf(address);
     const QString period = message.endsWith(u'.') ? QString() : u"."_s;
-    showBox(runtime::messageText(Msg::ApplicationErrorCaption),
-            runtime::formatMessage(Msg::ApplicationErrorText,
+    showBox(widgets::messageText(widgets::Msg::ApplicationErrorCaption),
+            widgets::formatMessage(widgets::Msg::ApplicationErrorText,
                                    {className, module, offset, message, period}),
             nullptr);
 }

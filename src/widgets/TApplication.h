@@ -12,6 +12,7 @@
 #include <vector>
 
 class QApplication;
+class QDialog;
 class QTranslator;
 class QWidget;
 class X11CloseRequests;
@@ -57,8 +58,13 @@ public:
     // The error box: the message with a period, under the program's title.
     void showException(const QString &message);
 
-    // While a box is up, a request to close one of the program's other windows waits until
-    // the box is answered; returns whether it waits.
+    // Runs `dialog` (the error box, the file dialog) modal to the whole program: the other
+    // windows are disabled meanwhile, the window that was active is active again afterwards,
+    // and the windows that were asked to close meanwhile close then. Returns its result.
+    int execModal(QDialog &dialog);
+
+    // While a box or dialog is up, a request to close one of the program's other windows
+    // waits until it is answered; returns whether it waits.
     bool closeAfterBox(QWidget &window);
 
 private:
@@ -76,9 +82,19 @@ private:
     char32_t decimalSeparator_;
     std::vector<std::unique_ptr<QWidget>> forms_; // the first is the main form
     std::unique_ptr<X11CloseRequests> closeRequests_;
-    int boxesUp_ = 0;
+    int boxesUp_ = 0; // boxes and dialogs
     std::vector<QPointer<QWidget>> closeAfterBox_;
 };
 
 // The one application object, as long as it lives.
 extern TApplication *Application;
+
+// A slot that runs `method` of `object`, with the signal's arguments, through the
+// application's dispatch: connect(sender, &Sender::signal, this, dispatched(this, &X::slot)).
+template <typename Object, typename... Arguments>
+auto dispatched(Object *object, void (Object::*method)(Arguments...))
+{
+    return [object, method](Arguments... arguments) {
+        Application->dispatch([&] { (object->*method)(arguments...); });
+    };
+}

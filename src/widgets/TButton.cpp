@@ -10,13 +10,14 @@
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(false);
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        Application->dispatch([this] {
-            if (OnClick) {
-                OnClick(this);
-            }
-        });
-    });
+    connect(this, &QAbstractButton::clicked, this, dispatched(this, &TButton::runOnClick));
+}
+
+void TButton::runOnClick()
+{
+    if (OnClick) {
+        OnClick(this);
+    }
 }
 
 void TButton::initStyleOption(QStyleOptionButton *option) const

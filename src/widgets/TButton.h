@@ -21,4 +21,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionButton *option) const override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void runOnClick();
 };

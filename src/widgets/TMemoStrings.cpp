@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/TMemoStrings.h"
 
+#include "widgets/WidgetMessages.h"
+
 #include "runtime/Exception.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-
-using runtime::Msg;
 
 namespace {
 
@@ -59,7 +59,7 @@ void TMemoStrings::checkRoom(qsizetype length, const QString &line)
 {
     const qsizetype inserted = line.size() + 1;
     if (length + inserted + kLineEndExtra > kCapacity) {
-        throw runtime::EOutOfResources(Msg::InsertLineFailed);
+        throw runtime::EOutOfResources(widgets::messageText(widgets::Msg::InsertLineFailed));
     }
 }
 
@@ -67,7 +67,7 @@ void TMemoStrings::checkRoom(qsizetype length, const QString &line)
 void TMemoStrings::checkCaret(int caret, int start, const QString &line)
 {
     if (caret != start + line.size() + 1) {
-        throw runtime::EOutOfResources(Msg::InsertLineFailed);
+        throw runtime::EOutOfResources(widgets::messageText(widgets::Msg::InsertLineFailed));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "widgets/PngResource.h"
 #include "widgets/TApplication.h"
+#include "widgets/WidgetMessages.h"
 
 #include "runtime/Exception.h"
 
@@ -40,9 +41,8 @@ QPixmap inColour(QPixmap glyph, const QColor &colour)
 
 } // namespace
 
-TSpinButton::TSpinButton(QWidget &field)
-    : QWidget(&field), field_(field),
-      timerStart_([this](int milliseconds) { return startTimer(milliseconds); }),
+TSpinButton::TSpinButton(QWidget &field, TimerStart timerStart)
+    : QWidget(&field), field_(field), timerStart_(std::move(timerStart)),
       upGlyph_(glyph(u"SpinUp"_s)), downGlyph_(glyph(u"SpinDown"_s))
 {
     setFocusPolicy(Qt::NoFocus);
@@ -175,9 +175,9 @@ void TSpinButton::step(Half half) const
 
 void TSpinButton::startRepeat(int milliseconds)
 {
-    repeatTimer_ = timerStart_(milliseconds);
+    repeatTimer_ = timerStart_(*this, milliseconds);
     if (repeatTimer_ == 0) {
-        throw runtime::EOutOfResources(runtime::Msg::OutOfTimers);
+        throw runtime::EOutOfResources(widgets::messageText(widgets::Msg::OutOfTimers));
     }
 }
 

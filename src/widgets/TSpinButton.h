@@ -21,7 +21,15 @@ public:
     static constexpr int kFirstRepeatDelay = 400;
     static constexpr int kRepeatInterval = 100;
 
-    explicit TSpinButton(QWidget &field);
+    // Starts a timer of `owner` for `milliseconds` and returns its id, 0 when the system has
+    // no timer free.
+    using TimerStart = std::function<int(QObject &owner, int milliseconds)>;
+    static int startSystemTimer(QObject &owner, int milliseconds)
+    {
+        return owner.startTimer(milliseconds);
+    }
+
+    explicit TSpinButton(QWidget &field, TimerStart timerStart = startSystemTimer);
 
     std::function<void()> OnUpClick;
     std::function<void()> OnDownClick;
@@ -46,11 +54,6 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    // Starts a timer of this object for `milliseconds` and returns its id, 0 when the system
-    // has no timer free. The tests' TSpinButtonTimers replaces it to see what happens then.
-    using TimerStart = std::function<int(int milliseconds)>;
-    friend struct TSpinButtonTimers;
-
     Half halfAt(QPoint position) const;
     void press(Half half);
     void release();

@@ -3,8 +3,6 @@
 #include "widgets/TSpinEdit.h"
 
 #include "widgets/AccessibleFactory.h"
-#include "widgets/TApplication.h"
-#include "widgets/TSpinButton.h"
 #include "widgets/TSpinEditAccessible.h"
 
 #include "runtime/IntegerText.h"
@@ -15,7 +13,8 @@
 
 #include <algorithm>
 
-TSpinEdit::TSpinEdit(QWidget *parent) : TEdit(parent), button_(new TSpinButton(*this))
+TSpinEdit::TSpinEdit(QWidget *parent, TSpinButton::TimerStart timerStart)
+    : TEdit(parent), button_(new TSpinButton(*this, std::move(timerStart)))
 {
     // Screen readers learn of every spin field through its own interface, from the first on.
     installAccessibleFactory<TSpinEditAccessible::create>();
@@ -50,9 +49,8 @@ void TSpinEdit::step(std::int32_t by)
 
 bool TSpinEdit::acceptsTyped(const QString &text) const
 {
-    const char32_t separator = Application->decimalSeparator();
     const QList<uint> characters = text.toUcs4();
-    return std::all_of(characters.begin(), characters.end(), [separator](uint c) {
+    return std::all_of(characters.begin(), characters.end(), [separator = separator_](uint c) {
         const bool control = c < 32 && c != u'\r';
         return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == separator || control;
     });

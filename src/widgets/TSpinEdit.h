@@ -3,10 +3,9 @@
 #pragma once
 
 #include "widgets/TEdit.h"
+#include "widgets/TSpinButton.h"
 
 #include <cstdint>
-
-class TSpinButton;
 
 // An integer field with up and down buttons. Its Value is its text read as a 32-bit integer
 // (decimal, or hexadecimal after "$"), MinValue when the text is no such integer; reading
@@ -23,7 +22,12 @@ class TSpinEdit : public TEdit
     Q_PROPERTY(int Increment READ Increment WRITE setIncrement)
 
 public:
-    explicit TSpinEdit(QWidget *parent = nullptr);
+    // `timerStart` starts the buttons' repeat timer.
+    explicit TSpinEdit(QWidget *parent = nullptr,
+                       TSpinButton::TimerStart timerStart = TSpinButton::startSystemTimer);
+
+    // The decimal separator that may be typed (".", until the form hands over the user's).
+    void setDecimalSeparator(char32_t separator) { separator_ = separator; }
 
     // Clamped to MinValue ... MaxValue only when the two differ.
     std::int32_t Value() const;
@@ -47,6 +51,7 @@ private:
     bool acceptsTyped(const QString &text) const;
 
     TSpinButton *button_;
+    char32_t separator_ = U'.';
     std::int32_t minValue_ = 0;
     std::int32_t maxValue_ = 0;
     std::int32_t increment_ = 1;

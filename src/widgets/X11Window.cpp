@@ -36,6 +36,12 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 
 } // namespace
 
+bool x11ConnectionBroken()
+{
+    xcb_connection_t *connection = x11Connection();
+    return connection != nullptr && xcb_connection_has_error(connection) != 0;
+}
+
 void writeX11IconName(QWidget &window)
 {
     xcb_connection_t *connection = x11Connection();

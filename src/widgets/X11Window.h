@@ -10,6 +10,9 @@ class QWidget;
 
 // What the program tells the X window system beyond what Qt does; elsewhere nothing happens.
 
+// Whether the program talks to an X server and has lost the connection to it.
+bool x11ConnectionBroken();
+
 // Qt names a window's icon in _NET_WM_ICON_NAME only; window managers and pagers that predate
 // that property read WM_ICON_NAME, which gets the window's icon text too.
 void writeX11IconName(QWidget &window);

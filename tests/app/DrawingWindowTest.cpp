@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/FileDialogAnswer.h"
 #include "common/WidgetTest.h"
 
-#include "DrawingView.h"
-#include "DrawingWindow.h"
-#include "DrawingWindowOpener.h"
-#include "U_io.h"
+#include "app/DrawingView.h"
+#include "app/DrawingWindow.h"
+#include "app/DrawingWindowOpener.h"
+#include "app/ProtocolFiles.h"
+#include "app/U_io.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -22,6 +24,9 @@
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
+using app::DrawingView;
+using app::DrawingWindow;
+using app::DrawingWindowOpener;
 
 namespace {
 
@@ -75,22 +80,12 @@ QPalette darkPalette()
     return palette;
 }
 
-// Answers the next file dialog with `path`.
-void answerFileDialogWith(const QString &path)
+// Whether the window plays: its play button offers to pause.
+bool offersPause(const DrawingWindow &window)
 {
-    auto *watcher = new QTimer;
-    watcher->setInterval(0);
-    QObject::connect(watcher, &QTimer::timeout, [watcher, path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        watcher->stop();
-        watcher->deleteLater();
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    watcher->start();
+    const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](QPushButton *b) { return b->text() == u"Anhalten"_s; });
 }
 
 QByteArray contentsOf(const QString &path)
@@ -120,8 +115,13 @@ private slots:
     void followsEditsAndNewProtocols();
     void playsTheProtocolWithItsClock();
     void stopsPlayingForAClickOfTheMainWindow();
+    void stopsPlayingForAKeyOrClickInTheTextArea_data();
+    void stopsPlayingForAKeyOrClickInTheTextArea();
     void savesWhatItShows_data();
     void savesWhatItShows();
+    void offersThePictureFormats();
+    void savesNoPictureOfAnInvalidLine_data();
+    void savesNoPictureOfAnInvalidLine();
     void reportsAFileItCannotWrite_data();
     void reportsAFileItCannotWrite();
     void namesEveryControl();
@@ -139,7 +139,7 @@ private:
     DrawingWindowOpener *opener_ = nullptr;
 };
 
-// The file dialog keeps its settings in the home folder, and opens in the documents folder.
+// The file dialog opens in the documents folder, and without one in the home folder.
 void DrawingWindowTest::initTestCase()
 {
     QVERIFY(home_.isValid());
@@ -251,9 +251,9 @@ void DrawingWindowTest::drawsUpToTheCaretsLine()
         opener_->window()->setPalette(darkPalette());
     }
     const QPalette palette = view().palette();
-    const ProtocolModel &model = opener_->window()->model();
+    const drawing::ProtocolModel &model = opener_->window()->model();
     const auto middle = [this, &model](int line) {
-        for (const ProtocolModel::Segment &segment : model.segments()) {
+        for (const drawing::ProtocolModel::Segment &segment : model.segments()) {
             if (segment.line == line) {
                 return (view().toView(segment.from) + view().toView(segment.to)) / 2;
             }
@@ -300,7 +300,7 @@ void DrawingWindowTest::tellsWhereTheCaretIs()
 void DrawingWindowTest::putsTheCaretOnAClickedLine()
 {
     drawWorkedExample();
-    const ProtocolModel &model = opener_->window()->model();
+    const drawing::ProtocolModel &model = opener_->window()->model();
     for (const int line : {12, 4, 0}) {
         const auto segment = std::find_if(model.segments().begin(), model.segments().end(),
                                           [line](const auto &s) { return s.line == line; });
@@ -337,7 +337,8 @@ void DrawingWindowTest::playsTheProtocolWithItsClock()
 {
     drawWorkedExample();
     qint64 now = 0;
-    DrawingWindow window(*form_->Memo1, U'.', [&now] { return now; });
+    app::ProtocolFiles files;
+    DrawingWindow window(*form_->Memo1, U'.', files, [&now] { return now; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     caretToLine(0);
@@ -371,11 +372,7 @@ void DrawingWindowTest::playsTheProtocolWithItsClock()
     QTest::keyClick(&window, Qt::Key_Space);
     now += 10000;
     QTRY_COMPARE(caretLine(), 22);
-    const auto playing = [&window] {
-        const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
-        return std::any_of(buttons.begin(), buttons.end(),
-                           [](QPushButton *b) { return b->text() == u"Anhalten"_s; });
-    };
+    const auto playing = [&window] { return offersPause(window); };
     QTRY_VERIFY(!playing());
     QTest::keyClick(&window, Qt::Key_Space);
     QVERIFY(playing());
@@ -395,6 +392,42 @@ void DrawingWindowTest::stopsPlayingForAClickOfTheMainWindow()
     QCOMPARE(form_->Memo1->toPlainText().count(u'\n'), 23);
 }
 
+void DrawingWindowTest::stopsPlayingForAKeyOrClickInTheTextArea_data()
+{
+    QTest::addColumn<bool>("click");
+    QTest::newRow("a key") << false;
+    QTest::newRow("a click") << true;
+}
+
+// While it plays, the caret is the player's: the user's first key in the text area stops the
+// playing and writes nothing onto the player's line; a click stops it and places the caret.
+void DrawingWindowTest::stopsPlayingForAKeyOrClickInTheTextArea()
+{
+    QFETCH(bool, click);
+    drawWorkedExample();
+    const QString protocol = form_->Memo1->toPlainText();
+    app::ProtocolFiles files;
+    DrawingWindow window(*form_->Memo1, U'.', files, [] { return qint64{0}; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    caretToLine(5);
+    QTest::keyClick(&window, Qt::Key_Space);
+    const auto playing = [&window] { return offersPause(window); };
+    QVERIFY(playing());
+    if (click) {
+        const QRect firstLine = form_->Memo1->cursorRect(QTextCursor(form_->Memo1->document()));
+        QTest::mouseClick(form_->Memo1->viewport(), Qt::LeftButton, {}, firstLine.center());
+        QVERIFY(!playing());
+        QCOMPARE(caretLine(), 0);
+    } else {
+        QTest::keyClick(form_->Memo1, Qt::Key_X);
+        QVERIFY(!playing());
+        QCOMPARE(form_->Memo1->toPlainText(), protocol);
+    }
+    QTest::keyClick(form_->Memo1, Qt::Key_X); // and now it types
+    QCOMPARE(form_->Memo1->toPlainText().count(u'x'), 1);
+}
+
 void DrawingWindowTest::savesWhatItShows_data()
 {
     QTest::addColumn<QString>("button");
@@ -411,9 +444,10 @@ void DrawingWindowTest::savesWhatItShows()
     drawWorkedExample();
     QTemporaryDir directory;
     const QString path = directory.filePath(name);
-    answerFileDialogWith(path);
-    const AnsweredBox box =
-        answeringErrorBoxes([&] { QTest::mouseClick(this->button(button), Qt::LeftButton); });
+    AnsweredBox box;
+    answeringFileDialog({path}, [&] {
+        box = answeringErrorBoxes([&] { QTest::mouseClick(this->button(button), Qt::LeftButton); });
+    });
     QVERIFY2(!box.shown, qPrintable(box.text));
     QVERIFY(QFile::exists(path));
     QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList{name});
@@ -442,16 +476,57 @@ void DrawingWindowTest::savesWhatItShows()
     }
 }
 
+void DrawingWindowTest::offersThePictureFormats()
+{
+    drawWorkedExample();
+    QStringList filters;
+    {
+        const ModalAnswer<QFileDialog> cancel([&filters](QFileDialog &dialog) {
+            filters = dialog.nameFilters();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton);
+    }
+    QCOMPARE(filters, (QStringList{u"SVG-Bild (*.svg)"_s, u"PNG-Bild (*.png)"_s}));
+}
+
+void DrawingWindowTest::savesNoPictureOfAnInvalidLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("SVG") << u"baum.svg"_s;
+    QTest::newRow("PNG") << u"baum.png"_s;
+}
+
+// One rule for every format, the tool's: the line that is no command is named, and no file
+// is written.
+void DrawingWindowTest::savesNoPictureOfAnInvalidLine()
+{
+    QFETCH(QString, name);
+    QTest::keyClick(form_->Button1, Qt::Key_F5);
+    form_->Memo1->setPlainText(u"VW 10\nDL 45\nabc\nVW 5"_s);
+    QTemporaryDir directory;
+    AnsweredBox box;
+    answeringFileDialog({directory.filePath(name)}, [&] {
+        box = answeringErrorBoxes(
+            [this] { QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton); });
+    });
+    QCOMPARE(box.text, u"Zeile 3 ist kein Turtle-Befehl: 'abc'."_s);
+    QVERIFY(QDir(directory.path()).isEmpty());
+}
+
 void DrawingWindowTest::reportsAFileItCannotWrite_data()
 {
     QTest::addColumn<QString>("directory");
-    QTest::newRow("a folder that does not exist") << u"fehlt"_s;
-    QTest::newRow("a folder without the right to write") << u"geschützt"_s;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder that does not exist") << u"fehlt"_s << u"Den Ordner gibt es nicht."_s;
+    QTest::newRow("a folder without the right to write")
+        << u"geschützt"_s << u"Es fehlt das Recht, in den Ordner zu schreiben."_s;
 }
 
 void DrawingWindowTest::reportsAFileItCannotWrite()
 {
     QFETCH(QString, directory);
+    QFETCH(QString, reason);
     drawWorkedExample();
     QTemporaryDir parent;
     const QString folder = parent.filePath(directory);
@@ -463,15 +538,12 @@ void DrawingWindowTest::reportsAFileItCannotWrite()
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     }
     const QString path = folder + u"/baum.svg"_s;
-    answerFileDialogWith(path);
-    const AnsweredBox box = answeringErrorBoxes(
-        [this] { QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton); });
-    QVERIFY(box.shown);
-    // The dialog takes a folder that does not exist as one inside the folder it shows.
-    QVERIFY2(
-        box.text.startsWith(u"Die Datei '/"_s) &&
-            box.text.endsWith(u"/"_s + directory + u"/baum.svg' kann nicht geschrieben werden."_s),
-        qPrintable(box.text));
+    AnsweredBox box;
+    answeringFileDialog({path}, [&] {
+        box = answeringErrorBoxes(
+            [this] { QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton); });
+    });
+    QCOMPARE(box.text, u"Die Datei '"_s + path + u"' kann nicht geschrieben werden: "_s + reason);
     QVERIFY(
         QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/WidgetTest.h"
 
-#include "U_io.h"
+#include "app/U_io.h"
 
 #include <QScreen>
 

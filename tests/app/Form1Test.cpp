@@ -3,7 +3,7 @@
 #include "common/WidgetTest.h"
 #include "common/WorkedExample.h"
 
-#include "U_io.h"
+#include "app/U_io.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

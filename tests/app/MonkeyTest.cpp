@@ -3,7 +3,7 @@
 #include "common/SpinButtons.h"
 #include "common/WidgetTest.h"
 
-#include "U_io.h"
+#include "app/U_io.h"
 
 #include "runtime/DecimalText.h"
 #include "runtime/Exception.h"
@@ -12,6 +12,7 @@
 #include "runtime/ProtocolWriter.h"
 #include "widgets/TMemoStrings.h"
 #include "widgets/TSpinButton.h"
+#include "widgets/WidgetMessages.h"
 
 #include <QClipboard>
 #include <QRandomGenerator>
@@ -225,7 +226,7 @@ Expectation expectationOf(const TForm1 &form)
         const runtime::Extended factor = runtime::textToFloat(form.Edit2->text(), separator);
         runtime::ProtocolWriter(sink, separator).write(depth, length, factor);
     } catch (const ListSink::Full &) {
-        expected.message = runtime::messageText(Msg::InsertLineFailed);
+        expected.message = widgets::messageText(widgets::Msg::InsertLineFailed);
         expected.full = true;
     } catch (const runtime::Exception &error) {
         expected.message = error.message();

@@ -331,6 +331,9 @@ void CliTest::drawsProtocols_data()
         << QByteArray("DL \xE2\x80\xAE"
                       "54\n")
         << QStringList() << u"Zeile 1 ist kein Turtle-Befehl: 'DL \\u202E54'.\n"_s << 1;
+    QTest::newRow("byte order mark")
+        << QStringList{"--svg", "-"} << QByteArray("\xEF\xBB\xBFVW 30\nRW 30\n") << QStringList()
+        << u"Zeile 1 ist kein Turtle-Befehl: '\\uFEFFVW 30'.\n"_s << 1;
     // Input is UTF-8: a line that is not is no command.
     QTest::newRow("no UTF-8") << QStringList{"--svg", "-"}
                               << QByteArray("VW 1\xFF"

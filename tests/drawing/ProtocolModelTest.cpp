@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/ProtocolModel.h"
-#include "drawing/ByteArraySink.h"
 #include "drawing/SvgCanvas.h"
-#include "drawing/TurtleDrawing.h"
+
+#include "common/ToolPicture.h"
 
 #include "common/SvgSegments.h"
 #include "common/WorkedExample.h"
@@ -13,6 +13,7 @@
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
+using drawing::ProtocolModel;
 
 namespace {
 
@@ -98,7 +99,7 @@ void ProtocolModelTest::followsTheTurtleLineByLine()
     QFETCH(int, callLast);
     QFETCH(bool, draws);
 
-    const ProtocolModel model(textOf(protocol), U'.');
+    const ProtocolModel model(textOf(protocol).toUtf8(), U'.');
     QVERIFY2(model.error().isEmpty(), qPrintable(model.error()));
     QCOMPARE(model.textLines(), static_cast<int>(protocol.count(u'/')) + 1);
     QCOMPARE(static_cast<int>(model.lines().size()), model.textLines());
@@ -135,6 +136,8 @@ void ProtocolModelTest::stopsAtALineItCannotDraw_data()
     QTest::newRow("a line longer than any protocol line")
         << u"VW 1"_s + QString(300, u' ') << 0 << 1
         << u"Zeile 1 ist kein Turtle-Befehl: 'VW 1                                    …'"_s;
+    QTest::newRow("a byte order mark") << u"\uFEFFVW 10\nRW 10\n"_s << 0 << 2
+                                       << u"Zeile 1 ist kein Turtle-Befehl: '\\uFEFFVW 10'"_s;
     QTest::newRow("empty") << QString() << 0 << 0 << QString();
     QTest::newRow("one line end") << u"\n"_s << 0 << 1 << u"Zeile 1 ist kein Turtle-Befehl: ''"_s;
 }
@@ -145,7 +148,7 @@ void ProtocolModelTest::stopsAtALineItCannotDraw()
     QFETCH(int, readLines);
     QFETCH(int, textLines);
     QFETCH(QString, error);
-    const ProtocolModel model(text, U'.');
+    const ProtocolModel model(text.toUtf8(), U'.');
     QCOMPARE(static_cast<int>(model.lines().size()), readLines);
     QCOMPARE(model.textLines(), textLines);
     QCOMPARE(model.error(), error);
@@ -163,11 +166,10 @@ void ProtocolModelTest::drawsTheSegmentsOfTheToolsPicture()
 {
     QFETCH(QString, protocol);
     const QString text = textOf(protocol);
-    ByteArraySink svg;
-    TurtleDrawing(svg).drawText(text.toUtf8(), U'.');
+    const QByteArray svg = toolPicture(text.toUtf8());
 
-    const ProtocolModel model(text, U'.');
-    const SvgCanvas canvas(model.bounds());
+    const ProtocolModel model(text.toUtf8(), U'.');
+    const drawing::SvgCanvas canvas(model.bounds());
     QStringList segments;
     for (const ProtocolModel::Segment &segment : model.segments()) {
         std::string written;
@@ -176,12 +178,12 @@ void ProtocolModelTest::drawsTheSegmentsOfTheToolsPicture()
         canvas.appendPoint(written, segment.to);
         segments.append(QString::fromStdString(written));
     }
-    QCOMPARE(segments, svgSegments(QString::fromUtf8(svg.bytes())));
+    QCOMPARE(segments, svgSegments(QString::fromUtf8(svg)));
 }
 
 void ProtocolModelTest::countsTheSegmentsThroughALine()
 {
-    const ProtocolModel model(textOf(workedExample().join(u'/')), U'.');
+    const ProtocolModel model(textOf(workedExample().join(u'/')).toUtf8(), U'.');
     QCOMPARE(model.segments().size(), std::size_t{7});
     QCOMPARE(model.segmentsThrough(-1), 0);
     QCOMPARE(model.segmentsThrough(0), 1);

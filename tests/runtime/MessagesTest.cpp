@@ -138,13 +138,12 @@ void MessagesTest::shortensLongQuotesInTheirMiddle()
 void MessagesTest::shortensEveryLongQuoteAlike()
 {
     const QString words = u": Die grafische Oberfläche ist nicht erreichbar ("_s;
-    const QString both =
-        runtime::formatMessage(Msg::NoWindowSystem, {QString(200, u'p'), QString(300, u'w')});
+    const QString format = u"%s"_s + words + u"%s)"_s;
+    const QString both = runtime::fillMessage(format, {QString(200, u'p'), QString(300, u'w')});
     const qsizetype each = (runtime::kMaxMessageLength - words.size() - 1) / 2;
     QCOMPARE(both, QString(each / 2, u'p') + u'…' + QString(each - 1 - each / 2, u'p') + words +
                        QString(each / 2, u'w') + u'…' + QString(each - 1 - each / 2, u'w') + u')');
-    const QString one =
-        runtime::formatMessage(Msg::NoWindowSystem, {u"baum"_s, QString(300, u'w')});
+    const QString one = runtime::fillMessage(format, {u"baum"_s, QString(300, u'w')});
     QVERIFY(one.startsWith(u"baum"_s + words));
     QCOMPARE(one.size(), runtime::kMaxMessageLength);
 }

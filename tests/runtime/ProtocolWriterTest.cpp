@@ -28,7 +28,7 @@ public:
     void add(const runtime::ProtocolLine &line) override
     {
         if (lines.size() == capacity_) {
-            throw runtime::EOutOfResources(runtime::Msg::InsertLineFailed);
+            throw runtime::EOutOfResources(u"Kann Zeile nicht einfügen"_s);
         }
         lines.append(line.text);
     }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/WidgetTest.h"
 
+#include "widgets/WidgetMessages.h"
+
 #include "runtime/Exception.h"
 
 #include <QClipboard>
@@ -149,7 +151,8 @@ void TApplicationTest::endsWithAnApplicationErrorOutsideEveryHandler()
     const AnsweredBox box = answeringErrorBoxes([&] {
         exitCode = Application->run([kind] {
             if (kind < 0) {
-                throw runtime::EOutOfResources(runtime::Msg::InsertLineFailed);
+                throw runtime::EOutOfResources(
+                    widgets::messageText(widgets::Msg::InsertLineFailed));
             }
             raiseError(kind);
         });

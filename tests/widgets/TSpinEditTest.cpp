@@ -48,6 +48,8 @@ private slots:
 private:
     QPoint upperHalf() const { return {7, 3}; }
     QPoint lowerHalf() const { return {7, 22}; }
+    // The field under test, in place of the one before, with its buttons' repeat timer.
+    void makeField(TSpinButton::TimerStart timerStart);
 
     std::unique_ptr<QWidget> window_;
     TSpinEdit *spin_ = nullptr;
@@ -58,9 +60,7 @@ void TSpinEditTest::init()
 {
     window_ = std::make_unique<QWidget>();
     window_->resize(200, 100);
-    spin_ = new TSpinEdit(window_.get());
-    spin_->setGeometry(10, 10, 49, 26);
-    spin_->setValue(1);
+    makeField(TSpinButton::startSystemTimer);
     other_ = new TEdit(window_.get());
     other_->setGeometry(10, 50, 100, 24);
     window_->show();
@@ -68,37 +68,53 @@ void TSpinEditTest::init()
     spin_->setFocus(Qt::OtherFocusReason);
 }
 
+void TSpinEditTest::makeField(TSpinButton::TimerStart timerStart)
+{
+    delete spin_;
+    spin_ = new TSpinEdit(window_.get(), std::move(timerStart));
+    spin_->setGeometry(10, 10, 49, 26);
+    spin_->setValue(1);
+    spin_->show();
+    spin_->setFocus(Qt::OtherFocusReason);
+}
+
 void TSpinEditTest::cleanup()
 {
     window_.reset();
+    spin_ = nullptr;
 }
 
 void TSpinEditTest::filtersTypedCharacters_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<char32_t>("separator");
 
     QTest::newRow("digits") << "1234567890"
-                            << "1234567890";
+                            << "1234567890" << U'.';
     QTest::newRow("signs") << "+-"
-                           << "+-";
+                           << "+-" << U'.';
     QTest::newRow("decimal separator") << "1.5"
-                                       << "1.5";
+                                       << "1.5" << U'.';
     QTest::newRow("letters dropped") << "a1b2"
-                                     << "12";
+                                     << "12" << U'.';
     QTest::newRow("space dropped") << "1 2"
-                                   << "12";
+                                   << "12" << U'.';
     QTest::newRow("comma is no separator here") << "1,5"
-                                                << "15";
+                                                << "15" << U'.';
     QTest::newRow("dollar dropped") << "$1F"
-                                    << "1";
+                                    << "1" << U'.';
+    QTest::newRow("the separator handed in") << "1,5.2"
+                                             << "1,52" << U',';
 }
 
 void TSpinEditTest::filtersTypedCharacters()
 {
     QFETCH(QString, typed);
     QFETCH(QString, text);
+    QFETCH(char32_t, separator);
 
+    spin_->setDecimalSeparator(separator);
     spin_->clear();
     QTest::keyClicks(spin_, typed);
     QCOMPARE(spin_->text(), text);
@@ -317,14 +333,14 @@ void TSpinEditTest::makesNoStepWhenReleasedElsewhere()
 
 void TSpinEditTest::repeatsWhileAButtonIsHeld()
 {
-    TSpinButton &button = spinButtonOf(*spin_);
     QList<int> intervals;
     int timer = 0;
-    TSpinButtonTimers::replace(button, [&](int milliseconds) {
+    makeField([&](QObject &owner, int milliseconds) {
         intervals.append(milliseconds);
-        timer = button.startTimer(3600 * 1000); // fired by the test, not by the clock
+        timer = owner.startTimer(3600 * 1000); // fired by the test, not by the clock
         return timer;
     });
+    TSpinButton &button = spinButtonOf(*spin_);
     const auto fire = [&] {
         QTimerEvent event(timer);
         QApplication::sendEvent(&button, &event);
@@ -354,8 +370,8 @@ void TSpinEditTest::repeatsWhileAButtonIsHeld()
 
 void TSpinEditTest::reportsWhenNoTimerIsFree()
 {
+    makeField([](QObject &, int) { return 0; });
     TSpinButton &button = spinButtonOf(*spin_);
-    TSpinButtonTimers::replace(button, [](int) { return 0; });
 
     const AnsweredBox box =
         answeringErrorBoxes([&] { QTest::mousePress(&button, Qt::LeftButton, {}, upperHalf()); });

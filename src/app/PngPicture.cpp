@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/PngPicture.h"
+
+#include "drawing/ByteSink.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+// The width of the SVG picture as shown.
+constexpr int kPictureWidth = 800;
+
+} // namespace
+
+void PngPicture::begin(const drawing::DrawingBounds &bounds)
+{
+    const drawing::Real width = bounds.high().x - bounds.low().x;
+    const drawing::Real height = bounds.high().y - bounds.low().y;
+    const drawing::Real aspect = std::clamp(width > 0 ? height / width : drawing::Real{1},
+                                            drawing::Real{0.25L}, drawing::Real{2});
+    size_ = QSize(kPictureWidth, static_cast<int>(kPictureWidth * aspect));
+    fit_ = DrawingFit(bounds, size_);
+}
+
+void PngPicture::moved(const drawing::Point &from, const drawing::Point &to, bool walksBack)
+{
+    if (!walksBack) {
+        lines_.append(QLineF(fit_.place(from), fit_.place(to)));
+    }
+}
+
+void PngPicture::finish()
+{
+    QImage image(size_, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(DrawingFit::pen(Qt::black));
+        painter.drawLines(lines_);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    output_.write(bytes);
+}
+
+} // namespace app
