@@ -37,7 +37,9 @@ wait_until() {
 # (1024x768x24), unless it already runs there; its arguments follow SIZE. The X server picks
 # a display number that no other server uses (-displayfd), also none in another chroot or
 # container that shares this machine's abstract sockets, where xvfb-run's look at the lock
-# files in /tmp can pick a taken one; a cookie keeps other clients out. The server's output
+# files in /tmp can pick a taken one; a cookie keeps other clients out. It never resets
+# (-noreset): an X server resets when its last client leaves, and a client that connects
+# meanwhile, such as openbox after the program has ended, is turned away. The server's output
 # goes to a log.
 on_virtual_display() {
     local size=$1
@@ -52,7 +54,7 @@ on_virtual_display() {
     # The server takes every cookie in its file, whatever display it is written for.
     : >"$XAUTHORITY"
     xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
-    Xvfb -displayfd 3 -nolisten tcp -auth "$XAUTHORITY" -screen 0 "$size" -dpi 96 \
+    Xvfb -displayfd 3 -nolisten tcp -noreset -auth "$XAUTHORITY" -screen 0 "$size" -dpi 96 \
         3>"$helper_logs/display" >"$helper_logs/xvfb.log" 2>&1 &
     virtual_server=$!
     trap 'kill $virtual_server 2>/dev/null || true' EXIT

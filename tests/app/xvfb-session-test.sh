@@ -20,8 +20,9 @@ on_virtual_display 1024x768x24 "$@"
 
 # A launcher that follows the desktop entry's StartupNotify=true gives the program an id in
 # DESKTOP_STARTUP_ID and shows that it starts until the program, as its window appears,
-# says that it has: in _NET_STARTUP_INFO messages to the root window, which xev hears.
-xev -root -event property >"$helper_logs/xev.log" 2>&1 &
+# says that it has: in _NET_STARTUP_INFO messages to the root window, which xev hears (and
+# writes down at once, line by line, not when its buffer is full).
+stdbuf -oL xev -root -event property >"$helper_logs/xev.log" 2>&1 &
 xev=$!
 trap 'kill $xev 2>/dev/null || true' EXIT
 xev_listens() {
