@@ -107,6 +107,8 @@ QString messageText(Msg id)
         return u"%s: Die Verbindung zur grafischen Oberfläche ist abgebrochen (%s)"_s;
     case Msg::NoWindowSystem:
         return u"%s: Die grafische Oberfläche ist nicht erreichbar (%s)"_s;
+    case Msg::NoDisplayVariable:
+        return u"weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"_s;
     case Msg::NoWaylandPlugin:
         return u"%s: Die grafische Oberfläche ist nicht erreichbar (%s): Für Wayland fehlt das Paket qt6-wayland"_s;
     }

@@ -64,6 +64,7 @@ enum class Msg
     NoMemoryForWindowSystem,
     WindowSystemLost,
     NoWindowSystem,
+    NoDisplayVariable,
     NoWaylandPlugin,
 };
 
