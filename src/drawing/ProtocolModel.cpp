@@ -121,4 +121,20 @@ int ProtocolModel::segmentsThrough(int line) const
     return static_cast<int>(after - segments_.begin());
 }
 
+int ProtocolModel::segmentWalkedBack(int line) const
+{
+    const Line &state = lines_[static_cast<std::size_t>(line)];
+    const Point before = line > 0 ? lines_[static_cast<std::size_t>(line) - 1].position : Point{};
+    if (state.segment >= 0 || state.position == before) {
+        return -1;
+    }
+    for (int segment = segmentsThrough(line) - 1; segment >= 0; --segment) {
+        const Segment &drawn = segments_[static_cast<std::size_t>(segment)];
+        if (drawn.from == state.position && drawn.to == before) {
+            return segment;
+        }
+    }
+    return -1;
+}
+
 } // namespace drawing

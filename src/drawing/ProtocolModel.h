@@ -55,6 +55,9 @@ public:
 
     // How many segments the lines up to and including `line` draw.
     int segmentsThrough(int line) const;
+    // The segment that `line` walks back over, or -1 when it walks back over none: the turtle
+    // goes back exactly to where that segment began.
+    int segmentWalkedBack(int line) const;
 
 private:
     void read(QByteArrayView protocol, char32_t separator);
