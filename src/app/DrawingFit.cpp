@@ -6,15 +6,15 @@
 
 namespace app {
 
-DrawingFit::DrawingFit(const drawing::DrawingBounds &bounds, QSizeF size)
+DrawingFit::DrawingFit(const drawing::DrawingBounds &bounds, QSizeF size, double margin)
 {
     const double width = static_cast<double>(bounds.high().x - bounds.low().x);
     const double height = static_cast<double>(bounds.high().y - bounds.low().y);
     const double side = std::max(width, height);
     if (side > 0) {
         // A straight line has no width: it fits by its length alone.
-        const double roomX = std::max(1.0, size.width() - 2 * kMargin);
-        const double roomY = std::max(1.0, size.height() - 2 * kMargin);
+        const double roomX = std::max(1.0, size.width() - 2 * margin);
+        const double roomY = std::max(1.0, size.height() - 2 * margin);
         scale_ =
             std::min(roomX / std::max(width, side * 1e-9), roomY / std::max(height, side * 1e-9));
     }

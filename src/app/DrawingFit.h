@@ -13,17 +13,19 @@ namespace app {
 
 // How a drawing fills a view or a picture of some size: its points scaled, the same in both
 // directions, and moved, so that the drawing stands in the middle with room around it for
-// the turtle; and the pens its lines are drawn with.
+// the turtle; and the pens its lines are drawn with. The one place where a point of the
+// drawing becomes a point on a screen or in a picture.
 class DrawingFit
 {
 public:
     // The width of the tree's lines in pixels, as in the SVG picture.
     static constexpr double kLineWidth = 1.5;
-    // The room around the drawing, in pixels: the turtle's length and a little more.
+    // The room around the drawing in a picture, in pixels.
     static constexpr double kMargin = 20;
 
     DrawingFit() = default;
-    DrawingFit(const drawing::DrawingBounds &bounds, QSizeF size);
+    // With `margin` pixels of room on every side.
+    DrawingFit(const drawing::DrawingBounds &bounds, QSizeF size, double margin = kMargin);
 
     // Where a point of the drawing appears.
     QPointF place(const drawing::Point &point) const
