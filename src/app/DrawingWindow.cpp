@@ -166,6 +166,7 @@ QPushButton *DrawingWindow::addStepButton(QLayout *row, Msg caption, Msg tip, Ac
 void DrawingWindow::buildControls()
 {
     view_->setAccessibleName(app::messageText(Msg::ViewName));
+    status_->setObjectName(u"status"_s);
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -192,6 +193,7 @@ void DrawingWindow::buildControls()
     // Its digits, Backspace, Up and Down set the speed; the window's keys stay the window's.
     speed_->installEventFilter(this);
     zoom_ = new QLabel;
+    zoom_->setObjectName(u"zoom"_s);
     zoom_->setToolTip(app::messageText(Msg::ZoomTip));
     showZoom();
     settings->addWidget(speedLabel);

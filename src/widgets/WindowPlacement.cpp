@@ -21,18 +21,19 @@ QRect placedWithin(const QRect &outerBounds, const QRect &availableArea)
 
 namespace {
 
-// The column of the area right of `obstacle` (or left of it), as wide as `width` where it
-// has room for that, and at least `least` wide; nothing where it has not.
+// The column of the area right of `obstacle` (or left of it), `gap` pixels apart where it has
+// room for that, as wide as `width` where it has room for that, and at least `least` wide;
+// nothing where it has not.
 std::optional<QRect> columnBeside(const QRect &obstacle, bool right, int width, int least,
                                   const QRect &area, int gap)
 {
-    const int room =
-        right ? area.right() - obstacle.right() - gap : obstacle.left() - gap - area.left();
+    const int room = right ? area.right() - obstacle.right() : obstacle.left() - area.left();
     if (room < least) {
         return std::nullopt;
     }
-    const int taken = std::min(width, room);
-    const int left = right ? obstacle.right() + 1 + gap : obstacle.left() - gap - taken;
+    const int apart = std::min(gap, room - least);
+    const int taken = std::min(width, room - apart);
+    const int left = right ? obstacle.right() + 1 + apart : obstacle.left() - apart - taken;
     return QRect(left, area.top(), taken, area.height());
 }
 

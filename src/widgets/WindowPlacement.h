@@ -12,9 +12,9 @@
 QRect placedWithin(const QRect &outerBounds, const QRect &availableArea);
 
 // Where a second window goes beside the window `other` (both as outer bounds) in a screen's
-// `availableArea`, `gap` pixels apart: beside all of `other` where the area has room for
-// `minimum` there, on its right or else on its left; else beside `keepInSight`, the part of
-// `other` that must stay uncovered, on its right or else on its left. It is as large as
+// `availableArea`, `gap` pixels apart where there is room: beside all of `other` where the area has
+// room for `minimum` there, on its right or else on its left; else beside `keepInSight`, the part
+// of `other` that must stay uncovered, on its right or else on its left. It is as large as
 // `preferred` where the room allows, and never smaller than `minimum`, and it stands as high as
 // `other` as far as the area allows. Where no side has room, it takes `minimum` and the place
 // inside the area that covers the least of `keepInSight`.

@@ -210,23 +210,12 @@ void DrawingWindowTest::chooseInTextAreaMenu(const QString &entry, QStringList *
 
 QString DrawingWindowTest::zoomLine() const
 {
-    for (const QLabel *label : opener_->window()->findChildren<QLabel *>()) {
-        if (label->text().startsWith(u"Vergrößerung"_s)) {
-            return label->text();
-        }
-    }
-    return {};
+    return opener_->window()->findChild<QLabel *>(u"zoom"_s)->text();
 }
 
 QString DrawingWindowTest::statusLine() const
 {
-    for (const QLabel *label : opener_->window()->findChildren<QLabel *>()) {
-        if (label->text().startsWith(u"Zeile"_s) || label->text().startsWith(u"Nach Zeile"_s) ||
-            label->text().startsWith(u"Das Textfeld"_s)) {
-            return label->text();
-        }
-    }
-    return {};
+    return opener_->window()->findChild<QLabel *>(u"status"_s)->text();
 }
 
 std::unique_ptr<DrawingWindow> DrawingWindowTest::playingWindow(qint64 &now)
@@ -626,7 +615,7 @@ void DrawingWindowTest::actsOnItsKeysWhicheverControlHasTheFocus()
     QFETCH(int, line);
     DrawingWindow &window = drawWorkedExample();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.findChild<QLabel *>()->setFocus(); // the status line takes a click's focus
+    window.findChild<QLabel *>(u"status"_s)->setFocus(); // it takes a click's focus
     QList<QWidget *> controls;
     for (QWidget *control : window.findChildren<QWidget *>()) {
         if (control->focusPolicy() != Qt::NoFocus && control->isVisible() &&
@@ -848,13 +837,8 @@ void DrawingWindowTest::fillsTheScreenReadablyFromAfar()
     caretToLine(4);
     activate(window);
     const QString status = statusLine();
-    const auto statusFont = [this, &status] {
-        for (const QLabel *label : opener_->window()->findChildren<QLabel *>()) {
-            if (label->text() == status) {
-                return QFontInfo(label->font()).pixelSize();
-            }
-        }
-        return 0;
+    const auto statusFont = [&window] {
+        return QFontInfo(window.findChild<QLabel *>(u"status"_s)->font()).pixelSize();
     };
     const int usualFont = statusFont();
     const double usualGrowth = app::DrawingPainter::growthFor(view().size());

@@ -77,6 +77,8 @@ void WindowPlacementTest::placesASecondWindowBesideTheFirst_data()
     // 1600 by 1000 scaled by two: narrower than it asks, and as high as the area.
     QTest::newRow("the room beside the text area, no more")
         << QRect(121, 17, 679, 483) << QRect(0, 0, 800, 500) << QRect(325, 0, 475, 500);
+    QTest::newRow("right beside the text area, where the gap has no room")
+        << QRect(121, 17, 679, 483) << QRect(0, 0, 770, 500) << QRect(320, 0, 450, 500);
     // 1024 by 768 scaled by two: no side has room; the right edge covers the least.
     QTest::newRow("no room anywhere")
         << QRect(0, 0, 679, 483) << QRect(0, 0, 512, 384) << QRect(62, 0, 450, 380);
