@@ -6,8 +6,10 @@
 // repaint after the caret moved one line, each alternating with the floor; medians and the
 // range over the runs.
 
+#include "app/DrawingPainter.h"
 #include "app/DrawingView.h"
 #include "app/DrawingWindow.h"
+#include "app/ProtocolFiles.h"
 
 #include "widgets/TApplication.h"
 #include "widgets/TMemo.h"
@@ -52,7 +54,8 @@ private:
     int lines_ = 0;
 };
 
-// The floor: the same lines, drawn as the view draws its lines in full colour.
+// The floor: the same lines, drawn as the view draws its lines in full colour, with the pen
+// that grows with the view as the view's does.
 class FloorView : public QWidget
 {
 public:
@@ -64,9 +67,9 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), palette().color(QPalette::Base));
         painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(palette().color(QPalette::Text), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
+        painter.setPen(app::DrawingFit::pen(palette().color(QPalette::Text),
+                                            app::DrawingFit::kLineWidth *
+                                                app::DrawingPainter::growthFor(size())));
         painter.drawLines(lines);
     }
 };
@@ -117,7 +120,8 @@ int main(int /*argc*/, char *argv[])
     TMemo memo;
     memo.setPlainText(sink.text);
 
-    DrawingWindow window(memo, U'.');
+    app::ProtocolFiles files;
+    DrawingWindow window(memo, U'.', files);
     window.resize(800, 800);
     window.show();
     FloorView floor;

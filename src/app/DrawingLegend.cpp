@@ -13,7 +13,7 @@ namespace app {
 
 namespace {
 
-// A sample of one mark on the drawing's background, as long as two lines of text are high.
+// A sample of one mark on the drawing's background, three times as long as a line is high.
 class Sample : public QWidget
 {
 public:

@@ -74,6 +74,7 @@ private slots:
     void drawsUpToTheCaretsLine();
     void tellsWhereTheCaretIs_data();
     void tellsWhereTheCaretIs();
+    void tellsWhatTheManualShows();
     void followsEveryCaretMove_data();
     void followsEveryCaretMove();
     void marksTheCaretsLineInTheTextArea();
@@ -119,6 +120,9 @@ private:
     // The line below the drawing, as the user reads it.
     QString statusLine() const;
     QPushButton *button(const QString &text) const;
+    // Presses the button `caption`, types `path` into the file dialog, and answers the error
+    // box, if one comes.
+    AnsweredBox saveWith(const QString &caption, const QString &path);
     // The playing window of its own, with a clock that stands still until the test moves it.
     std::unique_ptr<DrawingWindow> playingWindow(qint64 &now);
     void activate(QWidget &window);
@@ -216,6 +220,15 @@ QString DrawingWindowTest::zoomLine() const
 QString DrawingWindowTest::statusLine() const
 {
     return opener_->window()->findChild<QLabel *>(u"status"_s)->text();
+}
+
+AnsweredBox DrawingWindowTest::saveWith(const QString &caption, const QString &path)
+{
+    AnsweredBox box;
+    answeringFileDialog({path}, [&] {
+        box = answeringErrorBoxes([&] { QTest::mouseClick(button(caption), Qt::LeftButton); });
+    });
+    return box;
 }
 
 std::unique_ptr<DrawingWindow> DrawingWindowTest::playingWindow(qint64 &now)
@@ -327,6 +340,19 @@ void DrawingWindowTest::tellsWhereTheCaretIs()
     QCOMPARE(opener_->window()->status(), status);
     QCOMPARE(view().accessibleDescription(), status);
     QCOMPARE(statusLine(), status);
+}
+
+// The README's and the man pages' examples: depth 6, start length 30, factor 0.7.
+void DrawingWindowTest::tellsWhatTheManualShows()
+{
+    form_->SpinEdit1->setText(u"6"_s);
+    form_->Edit2->setText(u"0.7"_s);
+    QTest::keyClick(form_->Button1, Qt::Key_Return);
+    QTest::keyClick(form_->Button1, Qt::Key_F5);
+    QVERIFY(QTest::qWaitForWindowExposed(opener_->window()));
+    QCOMPARE(statusLine(), u"Nach Zeile 219 von 219 · alles gezeichnet"_s);
+    caretToLine(79);
+    QCOMPARE(statusLine(), u"Zeile 80 von 219 · Ebene 4 · DL 45"_s);
 }
 
 void DrawingWindowTest::followsEveryCaretMove_data()
@@ -876,10 +902,7 @@ void DrawingWindowTest::savesWhatItShows()
     drawWorkedExample();
     QTemporaryDir directory;
     const QString path = directory.filePath(name);
-    AnsweredBox box;
-    answeringFileDialog({path}, [&] {
-        box = answeringErrorBoxes([&] { QTest::mouseClick(this->button(button), Qt::LeftButton); });
-    });
+    const AnsweredBox box = saveWith(button, path);
     QVERIFY2(!box.shown, qPrintable(box.text));
     QVERIFY(QFile::exists(path));
     QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList{name});
@@ -922,11 +945,7 @@ void DrawingWindowTest::savesTheSamePictureAtAnyZoom()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTemporaryDir directory;
     const auto save = [&](const QString &name) {
-        AnsweredBox box;
-        answeringFileDialog({directory.filePath(name)}, [&] {
-            box = answeringErrorBoxes(
-                [this] { QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton); });
-        });
+        const AnsweredBox box = saveWith(u"Bild speichern…"_s, directory.filePath(name));
         QVERIFY2(!box.shown, qPrintable(box.text));
     };
     save(u"ganz."_s + suffix);
@@ -972,11 +991,7 @@ void DrawingWindowTest::savesNoPictureOfAnInvalidLine()
     QTest::keyClick(form_->Button1, Qt::Key_F5);
     form_->Memo1->setPlainText(u"VW 10\nDL 45\nabc\nVW 5"_s);
     QTemporaryDir directory;
-    AnsweredBox box;
-    answeringFileDialog({directory.filePath(name)}, [&] {
-        box = answeringErrorBoxes(
-            [this] { QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton); });
-    });
+    const AnsweredBox box = saveWith(u"Bild speichern…"_s, directory.filePath(name));
     QCOMPARE(box.text, u"Zeile 3 ist kein Turtle-Befehl: 'abc'."_s);
     QVERIFY(QDir(directory.path()).isEmpty());
 }
@@ -1005,11 +1020,7 @@ void DrawingWindowTest::reportsAFileItCannotWrite()
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     }
     const QString path = folder + u"/baum.svg"_s;
-    AnsweredBox box;
-    answeringFileDialog({path}, [&] {
-        box = answeringErrorBoxes(
-            [this] { QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton); });
-    });
+    const AnsweredBox box = saveWith(u"Bild speichern…"_s, path);
     QCOMPARE(box.text, u"Die Datei '"_s + path + u"' kann nicht geschrieben werden: "_s + reason);
     QVERIFY(
         QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
