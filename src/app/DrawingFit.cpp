@@ -3,6 +3,8 @@
 #include "app/DrawingFit.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -22,6 +24,12 @@ DrawingFit::DrawingFit(const drawing::DrawingBounds &bounds, QSizeF size, double
     const QPointF centre(static_cast<double>(bounds.low().x) + width / 2,
                          static_cast<double>(bounds.low().y) + height / 2);
     offset_ = QPointF(size.width() / 2, size.height() / 2) - scale_ * centre;
+}
+
+QPointF DrawingFit::ahead(drawing::Real heading)
+{
+    const double radians = static_cast<double>(heading) * std::numbers::pi / 180;
+    return {-std::sin(radians), -std::cos(radians)};
 }
 
 QPen DrawingFit::pen(const QColor &colour, double width)

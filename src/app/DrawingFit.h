@@ -13,8 +13,8 @@ namespace app {
 
 // How a drawing fills a view or a picture of some size: its points scaled, the same in both
 // directions, and moved, so that the drawing stands in the middle with room around it for
-// the turtle; and the pens its lines are drawn with. The one place where a point of the
-// drawing becomes a point on a screen or in a picture.
+// the turtle; and the pens its lines are drawn with. The one place where the drawing's
+// numbers (its points and headings) become a screen's or a picture's.
 class DrawingFit
 {
 public:
@@ -33,6 +33,10 @@ public:
         return offset_ +
                scale_ * QPointF(static_cast<double>(point.x), static_cast<double>(point.y));
     }
+
+    // Where a heading of the drawing points on the screen: a vector of length 1. Heading up is
+    // towards smaller y; turning left turns towards smaller x.
+    static QPointF ahead(drawing::Real heading);
 
     // A pen of `width` pixels at any scale, with round ends and joins.
     static QPen pen(const QColor &colour, double width = kLineWidth);

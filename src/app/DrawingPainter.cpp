@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace app {
 
@@ -179,9 +178,7 @@ void DrawingPainter::paintTurtle(QPainter &painter, const Pens &pens, const QTra
     const drawing::ProtocolModel::Line &state =
         model_->lines()[static_cast<std::size_t>(std::min(caretLine, lines - 1))];
     const QPointF at = zoom.map(place(state.position));
-    // Heading up is towards smaller y; turning left turns towards smaller x.
-    const double radians = static_cast<double>(state.heading) * std::numbers::pi / 180;
-    const QPointF ahead(-std::sin(radians), -std::cos(radians));
+    const QPointF ahead = DrawingFit::ahead(state.heading);
     const double length = pens.turtleLength();
     const double gap = 2 * pens.growth;
     const bool walksBack = caretLine < lines && model_->segmentWalkedBack(caretLine) >= 0;
