@@ -25,7 +25,8 @@ DrawingWindowOpener::DrawingWindowOpener(QWidget &form, TMemo &memo, char32_t se
 {
     auto *shortcut = new QShortcut(QKeySequence(kShowKey), &form);
     connect(shortcut, &QShortcut::activated, this, dispatched(this, &DrawingWindowOpener::open));
-    // The menu names the key; the form's shortcut above presses it.
+    // The menu names the key; the form's shortcut above is what it presses (a context menu's
+    // entries take no keys of their own).
     addMemoAction(app::messageText(app::Msg::ShowDrawing), &DrawingWindowOpener::open)
         ->setShortcut(QKeySequence(kShowKey));
     addMemoAction(app::messageText(app::Msg::SaveProtocol), &DrawingWindowOpener::saveProtocol);
@@ -39,7 +40,7 @@ QAction *DrawingWindowOpener::addMemoAction(const QString &text,
                                             void (DrawingWindowOpener::*handler)())
 {
     auto *action = new QAction(text, this);
-    // Only while the menu is open, which closes when its entry is chosen.
+    // So that its key is never the form's shortcut's rival.
     action->setShortcutContext(Qt::WidgetShortcut);
     action->setShortcutVisibleInContextMenu(true);
     connect(action, &QAction::triggered, this, dispatched(this, handler));
