@@ -583,6 +583,10 @@ private:
                                       counted_);
         };
         ++drawingChecks_;
+        // The event loop once is mostly enough; waiting would sleep first.
+        if (!disagreement().isEmpty()) {
+            QCoreApplication::processEvents();
+        }
         if (!QTest::qWaitFor([&] { return disagreement().isEmpty(); })) {
             fail(disagreement());
         }
