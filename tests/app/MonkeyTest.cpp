@@ -419,7 +419,9 @@ private:
     {
         if (!window.isActiveWindow()) {
             window.activateWindow();
-            if (!QTest::qWaitForWindowActive(&window)) {
+            // The event loop once is mostly enough; waiting would sleep first.
+            QCoreApplication::processEvents();
+            if (!window.isActiveWindow() && !QTest::qWaitForWindowActive(&window)) {
                 fail(u"the window %1 does not become active"_s.arg(window.windowTitle()));
             }
         }
