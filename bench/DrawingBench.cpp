@@ -6,6 +6,8 @@
 // repaint after the caret moved one line, each alternating with the floor; medians and the
 // range over the runs.
 
+#include "Figures.h"
+
 #include "app/DrawingPainter.h"
 #include "app/DrawingView.h"
 #include "app/DrawingWindow.h"
@@ -31,6 +33,7 @@
 using namespace Qt::Literals::StringLiterals;
 using app::DrawingView;
 using app::DrawingWindow;
+using app::ProtocolFiles;
 
 namespace {
 
@@ -82,19 +85,6 @@ template <class Action> double millisecondsOf(QWidget &widget, Action action)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-struct Figures
-{
-    double median;
-    double low;
-    double high;
-};
-
-Figures figuresOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return {values[values.size() / 2], values.front(), values.back()};
-}
-
 void print(const char *what, const std::vector<double> &measured, const std::vector<double> &floor)
 {
     const Figures m = figuresOf(measured);
@@ -120,7 +110,7 @@ int main(int /*argc*/, char *argv[])
     TMemo memo;
     memo.setPlainText(sink.text);
 
-    app::ProtocolFiles files;
+    ProtocolFiles files;
     DrawingWindow window(memo, U'.', files);
     window.resize(800, 800);
     window.show();

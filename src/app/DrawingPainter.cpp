@@ -147,7 +147,7 @@ void DrawingPainter::paint(QPainter &painter, const QTransform &zoom, int caretL
     if (caret < lines) {
         const drawing::ProtocolModel::Line &state =
             model_->lines()[static_cast<std::size_t>(caret)];
-        const int segment = state.segment >= 0 ? state.segment : model_->segmentWalkedBack(caret);
+        const int segment = state.segment >= 0 ? state.segment : state.walkedBack;
         if (segment >= 0) {
             painter.setPen(pens.of(Mark::Line));
             painter.drawLine(lines_[segment]);
@@ -181,7 +181,8 @@ void DrawingPainter::paintTurtle(QPainter &painter, const Pens &pens, const QTra
     const QPointF ahead = DrawingFit::ahead(state.heading);
     const double length = pens.turtleLength();
     const double gap = 2 * pens.growth;
-    const bool walksBack = caretLine < lines && model_->segmentWalkedBack(caretLine) >= 0;
+    const bool walksBack =
+        caretLine < lines && model_->lines()[static_cast<std::size_t>(caretLine)].walkedBack >= 0;
     const QPointF tip = walksBack ? at - gap * ahead : at + (length + gap) * ahead;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -78,7 +78,9 @@ void DrawingViewTest::show(const QByteArray &protocol, QSize size, int caretLine
 const ProtocolModel::Segment &DrawingViewTest::segmentOf(int line) const
 {
     const ProtocolModel::Line &state = model_->lines()[static_cast<std::size_t>(line)];
-    const int segment = state.segment >= 0 ? state.segment : model_->segmentWalkedBack(line);
+    const int segment = state.segment >= 0
+                            ? state.segment
+                            : model_->lines()[static_cast<std::size_t>(line)].walkedBack;
     return model_->segments()[static_cast<std::size_t>(segment)];
 }
 
@@ -131,7 +133,8 @@ void DrawingViewTest::marksTheLineItsCallAndTheTurtle()
     const QPalette palette = view_->palette();
     const QImage image = picture();
     const ProtocolModel::Line &state = model_->lines()[static_cast<std::size_t>(line)];
-    const bool turns = state.segment < 0 && model_->segmentWalkedBack(line) < 0;
+    const bool turns =
+        state.segment < 0 && model_->lines()[static_cast<std::size_t>(line)].walkedBack < 0;
     const int call = state.callFirst;
 
     // Across the middle of the call's first segment, out on both sides: the band before the

@@ -221,7 +221,7 @@ void ProtocolModelTest::findsTheSegmentALineWalksBack()
     QFETCH(int, drawnBy);
     const ProtocolModel model(textOf(protocol).toUtf8(), U'.');
     QVERIFY2(model.error().isEmpty(), qPrintable(model.error()));
-    const int segment = model.segmentWalkedBack(line);
+    const int segment = model.lines()[static_cast<std::size_t>(line)].walkedBack;
     QCOMPARE(segment >= 0 ? model.segments()[static_cast<std::size_t>(segment)].line : -1, drawnBy);
 }
 
