@@ -17,6 +17,22 @@ QString messageText(Msg id)
         return u"&Protokoll speichern…"_s;
     case Msg::SavePicture:
         return u"&Bild speichern…"_s;
+    case Msg::Print:
+        return u"&Drucken…"_s;
+    case Msg::PrintTip:
+        return u"Die Zeichnung drucken, wie das Fenster sie zeigt, und auf den folgenden Seiten "
+               u"das Protokoll mit seinen Zeilennummern (Strg+P)"_s;
+    case Msg::SaveWorksheet:
+        return u"Arbeitsblatt &speichern…"_s;
+    case Msg::SaveWorksheetTip:
+        return u"Ein Arbeitsblatt im A4-Format als PDF speichern: den Baum, jeder Ast mit der "
+               u"Nummer seiner VW-Zeile, und auf den folgenden Seiten das Protokoll mit seinen "
+               u"Zeilennummern (Strg+S)"_s;
+    case Msg::WithoutProtocol:
+        return u"o&hne Protokoll"_s;
+    case Msg::WithoutProtocolTip:
+        return u"Beim Drucken und im Arbeitsblatt nur die erste Seite, ohne die Seiten des "
+               u"Protokolls: zum Beispiel, damit die Schüler das Protokoll selbst schreiben"_s;
     case Msg::First:
         return u"&Anfang"_s;
     case Msg::Previous:
@@ -84,8 +100,30 @@ QString messageText(Msg id)
         return u"SVG-Bild (%s)"_s;
     case Msg::PngFilter:
         return u"PNG-Bild (%s)"_s;
+    case Msg::WorksheetFilter:
+        return u"PDF-Arbeitsblatt (%s)"_s;
     case Msg::ProtocolFilter:
         return u"Textdatei (*.txt)"_s;
+    case Msg::WorksheetHeading:
+        return u"Der Baum und sein Protokoll"_s;
+    case Msg::WorksheetName:
+        return u"Name:"_s;
+    case Msg::WorksheetNumbers:
+        return u"An jedem Ast steht die Nummer der Zeile im Protokoll, deren VW-Befehl ihn "
+               u"zeichnet."_s;
+    case Msg::WorksheetProtocolFollows:
+        return u"Das Protokoll steht mit seinen Zeilennummern auf den folgenden Seiten."_s;
+    case Msg::WorksheetLevelsLeftOut:
+        return u"Ab Ebene %s tragen die Äste keine Nummern mehr, weil die Nummern einander dort "
+               u"überdecken würden; der Stamm ist die erste Ebene."_s;
+    case Msg::ProtocolHeading:
+        return u"Protokoll"_s;
+    case Msg::PageNumber:
+        return u"Seite %s von %s"_s;
+    case Msg::PrintFailed:
+        return u"Der Drucker '%s' kann nicht drucken"_s;
+    case Msg::WorksheetFailed:
+        return u"Das Arbeitsblatt kann nicht erstellt werden"_s;
     case Msg::ReplaceQuestion:
         return u"'%s' gibt es schon.\nSoll die Datei ersetzt werden?"_s;
     case Msg::SaveFailed:

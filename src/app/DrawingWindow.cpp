@@ -3,6 +3,7 @@
 #include "app/DrawingWindow.h"
 
 #include "app/DrawingLegend.h"
+#include "app/PaperPages.h"
 #include "app/PictureFiles.h"
 #include "app/ProtocolFiles.h"
 
@@ -10,18 +11,19 @@
 #include "widgets/TMemo.h"
 #include "widgets/WindowPlacement.h"
 
-#include "drawing/ByteArraySink.h"
-#include "drawing/ModelSource.h"
-#include "drawing/PictureWriter.h"
+#include "runtime/Exception.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -30,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -206,6 +209,13 @@ void DrawingWindow::buildControls()
     auto *files = new QHBoxLayout;
     addButton(files, Msg::SavePicture, &DrawingWindow::savePicture);
     addButton(files, Msg::SaveProtocol, &DrawingWindow::saveProtocol);
+    addStepButton(files, Msg::SaveWorksheet, Msg::SaveWorksheetTip, &DrawingWindow::saveWorksheet);
+    addStepButton(files, Msg::Print, Msg::PrintTip, &DrawingWindow::print);
+    withoutProtocol_ = new QCheckBox(app::messageText(Msg::WithoutProtocol));
+    withoutProtocol_->setAccessibleName(app::plainCaption(Msg::WithoutProtocol));
+    withoutProtocol_->setToolTip(app::messageText(Msg::WithoutProtocolTip));
+    withoutProtocol_->setAccessibleDescription(withoutProtocol_->toolTip());
+    files->addWidget(withoutProtocol_);
     files->addStretch();
 
     auto *column = new QVBoxLayout(this);
@@ -254,6 +264,8 @@ void DrawingWindow::buildKeys()
             [this] { toggleFullScreen(); });
     addKeys({QKeySequence(Qt::Key_Escape)}, [this] { leaveFullScreenOrClose(); });
     addKeys({QKeySequence(Qt::ControlModifier | Qt::Key_W)}, [this] { close(); });
+    addKeys({QKeySequence(Qt::ControlModifier | Qt::Key_S)}, [this] { saveWorksheet(); });
+    addKeys({QKeySequence(Qt::ControlModifier | Qt::Key_P)}, [this] { print(); });
 }
 
 void DrawingWindow::showBeside(const QWidget &mainWindow, const QRect &keepInSight)
@@ -534,22 +546,59 @@ bool DrawingWindow::eventFilter(QObject *watched, QEvent *event)
 
 void DrawingWindow::savePicture()
 {
+    saveAs(Msg::SavePicture, PictureFile::filters(), PictureFile::all().front().suffix.toString());
+}
+
+void DrawingWindow::saveWorksheet()
+{
+    const PictureFile &worksheet = PictureFile::worksheet();
+    saveAs(Msg::SaveWorksheet, worksheet.dialogFilter(), worksheet.suffix.toString());
+}
+
+// The picture in the format that the file's name ends with.
+void DrawingWindow::saveAs(Msg title, const QString &filters, const QString &suffix)
+{
     player_.stop();
-    const QString path =
-        files_.askForName(this, app::plainCaption(Msg::SavePicture), PictureFile::filters(),
-                          PictureFile::all().front().suffix.toString());
+    const QString path = files_.askForName(this, app::plainCaption(title), filters, suffix);
     if (path.isEmpty()) {
         return;
     }
     if (modelStale_) {
         readText();
     }
-    // The picture of what the view shows, from the same segments: the tool's picture of the
-    // same text.
-    drawing::ByteArraySink picture;
-    drawing::ModelSource source(model_);
-    drawing::draw(source, *PictureFile::of(path).writer(picture));
-    ProtocolFiles::write(path, picture.bytes());
+    const QString text = memo_.toPlainText();
+    const PictureContent content{model_, text, !withoutProtocol_->isChecked()};
+    ProtocolFiles::write(path, PictureFile::of(path).bytes(content));
+}
+
+// The drawing as the window shows it, fitted to the page, and the protocol on the pages after
+// it unless the user chose to go without.
+void DrawingWindow::print()
+{
+    player_.stop();
+    if (modelStale_) {
+        readText();
+    }
+    const PaperContent content{model_, view_->painter(), shownLine(), status(),
+                               memo_.toPlainText()};
+    const bool withProtocol = !withoutProtocol_->isChecked();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(PaperPages::kResolution);
+    printer.setDocName(app::messageText(Msg::DrawingTitle));
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(
+        1, PaperPages(printer, content, PaperPages::FirstPage::Drawing, withProtocol).pageCount());
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const PaperPages pages(printer, content, PaperPages::FirstPage::Drawing, withProtocol);
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    if (!pages.paint(range ? printer.fromPage() : 1,
+                     range ? printer.toPage() : std::numeric_limits<int>::max())) {
+        const QString name =
+            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        throw runtime::Exception(app::formatMessage(Msg::PrintFailed, {name}));
+    }
 }
 
 void DrawingWindow::saveProtocol()

@@ -16,6 +16,7 @@
 
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -30,7 +31,8 @@ class ProtocolFiles;
 // after the text changed, once the event loop is back (not for every line a click writes),
 // and plays the protocol by moving the text area's caret. Its keys act on the protocol and
 // the view whichever of its controls has the focus; its fonts grow with it, on a projector's
-// full screen. It saves its picture and the protocol through `files`. Closing it only hides
+// full screen. It saves its picture, a worksheet and the protocol through `files`, and prints
+// the drawing and the protocol. Closing it only hides
 // it; it never keeps the program running.
 class DrawingWindow : public QWidget
 {
@@ -85,7 +87,10 @@ private:
     void toggleFullScreen();
     void leaveFullScreenOrClose();
     void savePicture();
+    void saveWorksheet();
+    void saveAs(app::Msg title, const QString &filters, const QString &suffix);
     void saveProtocol();
+    void print();
 
     TMemo &memo_;
     char32_t separator_;
@@ -102,6 +107,7 @@ private:
     QPushButton *playButton_ = nullptr;
     QPushButton *fullScreenButton_ = nullptr;
     QSpinBox *speed_ = nullptr;
+    QCheckBox *withoutProtocol_ = nullptr;
     QList<QKeySequence> windowKeys_;
     bool placed_ = false;
     QSize usualMinimum_; // the controls' smallest size in the application's font

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Worksheet.h"
+
+#include "app/AppMessages.h"
+#include "app/DrawingPainter.h"
+#include "app/PaperPages.h"
+#include "app/PdfDocument.h"
+
+#include "drawing/ProtocolModel.h"
+
+#include "runtime/Exception.h"
+
+#include <QMarginsF>
+#include <QPageSize>
+
+namespace app {
+
+namespace {
+
+constexpr double kMargin = 15; // millimetres
+
+} // namespace
+
+QPageLayout Worksheet::pageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
+}
+
+QByteArray Worksheet::bytes(const drawing::ProtocolModel &model, const QString &text,
+                            bool withProtocol)
+{
+    if (!model.error().isEmpty()) {
+        throw runtime::Exception(model.error());
+    }
+    PdfDocument document(pageLayout(), app::messageText(Msg::WorksheetHeading));
+    const DrawingPainter painter;
+    const PaperContent content{model, painter, 0, {}, text};
+    const PaperPages pages(document.device(), content, PaperPages::FirstPage::NumberedTree,
+                           withProtocol);
+    if (!pages.paint()) {
+        throw runtime::Exception(app::messageText(Msg::WorksheetFailed));
+    }
+    return document.bytes();
+}
+
+} // namespace app
