@@ -209,14 +209,16 @@ void DrawingWindow::buildControls()
     auto *files = new QHBoxLayout;
     addButton(files, Msg::SavePicture, &DrawingWindow::savePicture);
     addButton(files, Msg::SaveProtocol, &DrawingWindow::saveProtocol);
-    addStepButton(files, Msg::SaveWorksheet, Msg::SaveWorksheetTip, &DrawingWindow::saveWorksheet);
-    addStepButton(files, Msg::Print, Msg::PrintTip, &DrawingWindow::print);
+    files->addStretch();
+    auto *paper = new QHBoxLayout;
+    addStepButton(paper, Msg::SaveWorksheet, Msg::SaveWorksheetTip, &DrawingWindow::saveWorksheet);
+    addStepButton(paper, Msg::Print, Msg::PrintTip, &DrawingWindow::print);
     withoutProtocol_ = new QCheckBox(app::messageText(Msg::WithoutProtocol));
     withoutProtocol_->setAccessibleName(app::plainCaption(Msg::WithoutProtocol));
     withoutProtocol_->setToolTip(app::messageText(Msg::WithoutProtocolTip));
     withoutProtocol_->setAccessibleDescription(withoutProtocol_->toolTip());
-    files->addWidget(withoutProtocol_);
-    files->addStretch();
+    paper->addWidget(withoutProtocol_);
+    paper->addStretch();
 
     auto *column = new QVBoxLayout(this);
     column->addWidget(view_, 1);
@@ -225,6 +227,7 @@ void DrawingWindow::buildControls()
     column->addLayout(steps);
     column->addLayout(settings);
     column->addLayout(files);
+    column->addLayout(paper);
     view_->setFocus();
 }
 

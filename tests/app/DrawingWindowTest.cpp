@@ -11,8 +11,10 @@
 #include "app/DrawingWindowOpener.h"
 #include "app/ProtocolFiles.h"
 #include "app/U_io.h"
+#include "app/Worksheet.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -100,6 +102,7 @@ private slots:
     void savesTheSamePictureAtAnyZoom_data();
     void savesTheSamePictureAtAnyZoom();
     void offersThePictureFormats();
+    void savesAWorksheetWithItsKey();
     void savesNoPictureOfAnInvalidLine_data();
     void savesNoPictureOfAnInvalidLine();
     void reportsAFileItCannotWrite_data();
@@ -680,7 +683,7 @@ void DrawingWindowTest::givesEveryButtonAMnemonic()
     DrawingWindow &window = drawWorkedExample();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QStringList letters;
-    for (const QPushButton *control : window.findChildren<QPushButton *>()) {
+    for (const QAbstractButton *control : window.findChildren<QAbstractButton *>()) {
         const QKeySequence mnemonic = QKeySequence::mnemonic(control->text());
         QVERIFY2(!mnemonic.isEmpty(), qPrintable(control->text()));
         letters.append(mnemonic.toString());
@@ -691,7 +694,7 @@ void DrawingWindowTest::givesEveryButtonAMnemonic()
         }
     }
     QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
-    QCOMPARE(letters.size(), 9);
+    QCOMPARE(letters.size(), 12);
 
     caretToLine(5);
     activate(window);
@@ -973,7 +976,49 @@ void DrawingWindowTest::offersThePictureFormats()
         });
         QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton);
     }
-    QCOMPARE(filters, (QStringList{u"SVG-Bild (*.svg)"_s, u"PNG-Bild (*.png)"_s}));
+    QCOMPARE(filters, (QStringList{u"SVG-Bild (*.svg)"_s, u"PNG-Bild (*.png)"_s,
+                                   u"PDF-Arbeitsblatt (*.pdf)"_s}));
+}
+
+// Ctrl+S asks for the name of a worksheet, a PDF document whatever the name typed; Alt+H
+// leaves its protocol out. "Bild speichern…" writes the same worksheet for a name ending in
+// .pdf.
+void DrawingWindowTest::savesAWorksheetWithItsKey()
+{
+    DrawingWindow &window = drawWorkedExample();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QString text = form_->Memo1->toPlainText();
+    QTemporaryDir directory;
+    const auto saveWithKey = [&](const QString &name) {
+        QString title;
+        QStringList filters;
+        FileDialogAnswer answer{directory.filePath(name)};
+        const ModalAnswer<QFileDialog> dialog([&](QFileDialog &shown) {
+            title = shown.windowTitle();
+            filters = shown.nameFilters();
+            answer(shown);
+        });
+        const AnsweredBox box =
+            answeringErrorBoxes([&] { QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); });
+        QVERIFY2(!box.shown, qPrintable(box.text));
+        QCOMPARE(title, u"Arbeitsblatt speichern"_s);
+        QCOMPARE(filters, QStringList{u"PDF-Arbeitsblatt (*.pdf)"_s});
+    };
+    saveWithKey(u"blatt"_s);
+    QCOMPARE(contentsOf(directory.filePath(u"blatt.pdf"_s)),
+             app::Worksheet::bytes(window.model(), text, true));
+
+    activate(window);
+    QTest::keyClick(&window, Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(window.findChild<QCheckBox *>()->isChecked());
+    saveWithKey(u"ohne.pdf"_s);
+    QCOMPARE(contentsOf(directory.filePath(u"ohne.pdf"_s)),
+             app::Worksheet::bytes(window.model(), text, false));
+
+    const AnsweredBox box = saveWith(u"Bild speichern…"_s, directory.filePath(u"bild.pdf"_s));
+    QVERIFY2(!box.shown, qPrintable(box.text));
+    QCOMPARE(contentsOf(directory.filePath(u"bild.pdf"_s)),
+             contentsOf(directory.filePath(u"ohne.pdf"_s)));
 }
 
 void DrawingWindowTest::savesNoPictureOfAnInvalidLine_data()
