@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -103,6 +104,7 @@ private slots:
     void savesTheSamePictureAtAnyZoom();
     void offersThePictureFormats();
     void savesAWorksheetWithItsKey();
+    void printsToAFileWithItsKey();
     void savesNoPictureOfAnInvalidLine_data();
     void savesNoPictureOfAnInvalidLine();
     void reportsAFileItCannotWrite_data();
@@ -1019,6 +1021,32 @@ void DrawingWindowTest::savesAWorksheetWithItsKey()
     QVERIFY2(!box.shown, qPrintable(box.text));
     QCOMPARE(contentsOf(directory.filePath(u"bild.pdf"_s)),
              contentsOf(directory.filePath(u"ohne.pdf"_s)));
+}
+
+// Ctrl+P opens Qt's print dialog, which prints to a PDF file without any printer: the drawing
+// and, on a page after it, the protocol.
+void DrawingWindowTest::printsToAFileWithItsKey()
+{
+    DrawingWindow &window = drawWorkedExample();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTemporaryDir directory;
+    const QString path = directory.filePath(u"gedruckt.pdf"_s);
+    QString title;
+    const ModalAnswer<QPrintDialog> dialog([&](QPrintDialog &shown) {
+        title = shown.windowTitle();
+        auto *name = shown.findChild<QLineEdit *>(u"filename"_s);
+        QVERIFY(name != nullptr);
+        name->setText(path);
+        shown.accept();
+    });
+    const AnsweredBox box =
+        answeringErrorBoxes([&] { QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier); });
+    QVERIFY2(!box.shown, qPrintable(box.text));
+    QCOMPARE(title, u"Drucken"_s);
+    const QByteArray printed = contentsOf(path);
+    QVERIFY(printed.startsWith("%PDF"));
+    QCOMPARE(printed.count("/Type /Page\n"), 2);
+    QVERIFY(!printed.contains("/Subtype /Image"));
 }
 
 void DrawingWindowTest::savesNoPictureOfAnInvalidLine_data()
