@@ -10,7 +10,8 @@
 # drawing window comes back on F5. On the wide screen, a worksheet is saved through its dialog
 # and read back with poppler's tools.
 #   xvfb-drawing-test.sh PROGRAM CLOSE-WINDOW WINDOW-SHOT [SCREENSHOT-DIRECTORY]
-# With a directory, the two windows' pictures are saved there as PNG files.
+# With a directory, the two windows' pictures and the worksheet's first page are saved there as
+# PNG files.
 set -euo pipefail
 program=$1
 close_window=$2
@@ -190,6 +191,8 @@ protocol_pages=$(pdftotext -f 2 -l "$pages" -layout "$worksheet" - | tr -s ' \n'
 for line in '1 VW 30' '2 DL 45' '219 RW 30'; do
     grep -qF " $line " <<<" $protocol_pages " || fail "the protocol pages lack \"$line\""
 done
+[ -z "$screenshots" ] ||
+    pdftoppm -r 60 -f 1 -l 1 -singlefile -png "$worksheet" "$screenshots/arbeitsblatt"
 
 if [ -n "$screenshots" ]; then
     # Part of the way through: the call of line 80 marked, the rest still faint; and zoomed in
