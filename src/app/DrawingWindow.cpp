@@ -585,7 +585,7 @@ void DrawingWindow::print()
     const PaperContent content{model_, view_->painter(), shownLine(), status(),
                                memo_.toPlainText()};
     const bool withProtocol = !withoutProtocol_->isChecked();
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter printer;
     printer.setResolution(PaperPages::kResolution);
     printer.setDocName(app::messageText(Msg::DrawingTitle));
     QPrintDialog dialog(&printer, this);

@@ -60,19 +60,28 @@ QStringList linesOf(const QString &text)
     return lines;
 }
 
-// `line` cut into pieces no wider than `width`, between characters.
+// `line` cut into pieces no wider than `width`, between characters: each character's advance
+// measured once, so that a line of the text area's whole length takes no longer than its
+// characters.
 QStringList piecesOf(const QString &line, const QFontMetricsF &metrics, double width)
 {
+    if (metrics.horizontalAdvance(line) <= width) {
+        return {line};
+    }
     QStringList pieces;
     QString piece;
+    double pieceWidth = 0;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const qsizetype length = line[i].isHighSurrogate() && i + 1 < line.size() ? 2 : 1;
         const QString character = line.mid(i, length);
-        if (!piece.isEmpty() && metrics.horizontalAdvance(piece + character) > width) {
+        const double advance = metrics.horizontalAdvance(character);
+        if (!piece.isEmpty() && pieceWidth + advance > width) {
             pieces.append(piece);
             piece.clear();
+            pieceWidth = 0;
         }
         piece += character;
+        pieceWidth += advance;
         i += length - 1;
     }
     pieces.append(piece);

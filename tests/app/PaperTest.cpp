@@ -167,6 +167,7 @@ private slots:
     void creationDateIsTakenOutAndTheTableStillPointsAtTheObjects();
     void printedDrawingIsVectorsFollowedByTheProtocol_data();
     void printedDrawingIsVectorsFollowedByTheProtocol();
+    void lineTooLongForThePageGoesOnInTheNextRows();
 };
 
 void PaperTest::worksheetNumbersEveryBranchAndListsTheProtocol_data()
@@ -308,6 +309,37 @@ void PaperTest::printedDrawingIsVectorsFollowedByTheProtocol()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains("/Subtype /Image"));
+}
+
+// A line as long as the text area holds, which no turtle reads: printed whole, in pieces as
+// wide as the page, on as many pages as it takes.
+void PaperTest::lineTooLongForThePageGoesOnInTheNextRows()
+{
+    QString line;
+    while (line.size() < TMemoStrings::kCapacity - 10) {
+        line += u"0123456789"_s;
+    }
+    const QString text = u"VW 30\n"_s + line + u'\n';
+    const drawing::ProtocolModel model(text.toUtf8(), U'.');
+    QVERIFY(!model.error().isEmpty());
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(u"lang.pdf"_s);
+    {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setResolution(app::PaperPages::kResolution);
+        printer.setPageLayout(app::Worksheet::pageLayout());
+        const app::DrawingPainter painter;
+        const app::PaperContent content{model, painter, 0, model.error(), text};
+        const app::PaperPages pages(printer, content, app::PaperPages::FirstPage::Drawing, true);
+        QVERIFY(pages.pageCount() > 3);
+        QVERIFY(pages.paint());
+    }
+    const Pdf pdf(path);
+    QString printed = pdf.text(2, pdf.pages());
+    printed.remove(QRegularExpression(u"Protokoll|Seite \\d+ von \\d+|\\s"_s));
+    QCOMPARE(printed, u"1VW302"_s + line);
 }
 
 BAUM_WIDGET_TEST_MAIN(PaperTest)
