@@ -8,6 +8,7 @@
 
 #include "app/DrawingView.h"
 #include "app/DrawingWindow.h"
+#include "app/ProtocolFiles.h"
 
 #include "widgets/TApplication.h"
 #include "widgets/TMemo.h"
@@ -29,6 +30,7 @@
 using namespace Qt::Literals::StringLiterals;
 using app::DrawingView;
 using app::DrawingWindow;
+using app::ProtocolFiles;
 
 namespace {
 
@@ -117,7 +119,8 @@ int main(int /*argc*/, char *argv[])
     TMemo memo;
     memo.setPlainText(sink.text);
 
-    DrawingWindow window(memo, U'.');
+    ProtocolFiles files;
+    DrawingWindow window(memo, U'.', files);
     window.resize(800, 800);
     window.show();
     FloorView floor;
