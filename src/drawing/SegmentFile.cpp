@@ -95,7 +95,7 @@ void SegmentFile::moved(const Point &from, const Point &to, bool walksBack)
     if (walksBack && !keepsWalksBack_) {
         return;
     }
-    if (!hasEnd_ || kept(from) != Point{end_[0], end_[1]}) {
+    if (!hasEnd_ || SvgCanvas::placeOf(from) != end_) {
         append(from, Kind::Start);
     }
     append(to, walksBack ? Kind::WalkBack : Kind::Forward);
@@ -103,13 +103,13 @@ void SegmentFile::moved(const Point &from, const Point &to, bool walksBack)
 
 void SegmentFile::append(const Point &point, Kind kind)
 {
-    end_[0] = static_cast<double>(point.x);
-    end_[1] = static_cast<double>(point.y);
+    end_ = SvgCanvas::placeOf(point);
     hasEnd_ = true;
+    const double place[2] = {end_.x, end_.y};
     const std::size_t at = buffer_.size();
     buffer_.resize(at + kRecordSize);
-    std::memcpy(buffer_.data() + at, end_, sizeof end_);
-    buffer_[at + sizeof end_] = static_cast<char>(kind);
+    std::memcpy(buffer_.data() + at, place, sizeof place);
+    buffer_[at + sizeof place] = static_cast<char>(kind);
     if (buffer_.size() == kBufferRecords * kRecordSize) {
         flush();
     }
@@ -150,7 +150,7 @@ void SegmentFile::replay(MoveSink &sink)
             const char *const record = bytes + i * kRecordSize;
             double point[2];
             std::memcpy(point, record, sizeof point);
-            const Point to{point[0], point[1]};
+            const Point to{Real::fromDouble(point[0]), Real::fromDouble(point[1])};
             const auto kind = static_cast<Kind>(record[sizeof point]);
             if (kind != Kind::Start) {
                 sink.moved(at, to, kind == Kind::WalkBack);

@@ -21,13 +21,18 @@ void SvgPicture::moved(const Point &from, const Point &to, bool walksBack)
     if (walksBack) {
         return;
     }
-    const bool continues = !path_.empty() && from == end_;
+    // A line goes on where the last one ended as the picture keeps places, in double
+    // precision: a tree drawn from its numbers and its protocol read back from a file decide
+    // alike.
+    const SvgCanvas::Place start = SvgCanvas::placeOf(from);
+    const SvgCanvas::Place end = SvgCanvas::placeOf(to);
+    const bool continues = !path_.empty() && start == end_;
     if (!continues) {
         fromText_.clear();
-        canvas_->appendPoint(fromText_, from);
+        canvas_->appendPlace(fromText_, start);
     }
     toText_.clear();
-    canvas_->appendPoint(toText_, to);
+    canvas_->appendPlace(toText_, end);
     if (toText_ == (continues ? endText_ : fromText_)) {
         return;
     }
@@ -37,7 +42,7 @@ void SvgPicture::moved(const Point &from, const Point &to, bool walksBack)
     }
     path_ += 'L';
     path_ += toText_;
-    end_ = to;
+    end_ = end;
     endText_.swap(toText_);
     if (path_.size() > kPathSize) {
         endPath();

@@ -42,9 +42,9 @@ private:
 
     ByteSink &output_;
     std::optional<SvgCanvas> canvas_;
-    std::string path_;    // the data of the path being written
-    Point end_;           // where the path ends
-    std::string endText_; // that point as written
+    std::string path_;     // the data of the path being written
+    SvgCanvas::Place end_; // where the path ends
+    std::string endText_;  // that point as written
     std::string fromText_;
     std::string toText_;
 };

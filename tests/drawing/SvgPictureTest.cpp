@@ -4,6 +4,8 @@
 #include "drawing/ByteArraySink.h"
 #include "drawing/DrawingBounds.h"
 
+#include "runtime/DecimalText.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
@@ -81,8 +83,17 @@ void SvgPictureTest::writesEachLineOnce_data()
         << QList<Move>{{{0, 0}, {0, -10}}, {{0, -10}, {0, 0}, true}, {{0, 0}, {5, 0}}}
         << QStringList{u"M0 0L0 -10M0 0L5 0"_s};
     QTest::newRow("a line too short to see")
-        << QList<Move>{{{0, 0}, {0, -10}}, {{0, -10}, {0, -10.0000000001L}}, {{0, -10}, {5, -10}}}
+        << QList<Move>{{{0, 0}, {0, -10}},
+                       {{0, -10}, {0, runtime::textToFloat(u"-10.0000000001"_s, U'.')}},
+                       {{0, -10}, {5, -10}}}
         << QStringList{u"M0 0L0 -10L5 -10"_s};
+    // Ten significant digits of the size at any size: no digit below the resolution.
+    QTest::newRow("a drawing of 10^17")
+        << QList<Move>{{{0, 0}, {0, std::int64_t{-123456789012345678}}},
+                       {{0, std::int64_t{-123456789012345678}}, {std::int64_t{5555555555}, 0}}}
+        << QStringList{u"M0 0L0 -123456789000000000L5600000000 0"_s};
+    QTest::newRow("a drawing of 10^10") << QList<Move>{{{0, 0}, {std::int64_t{12345678901}, 4}}}
+                                        << QStringList{u"M0 0L12345678900 0"_s};
 }
 
 void SvgPictureTest::writesEachLineOnce()
