@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 # SPDX-License-Identifier: GPL-3.0-or-later
-# `make test-cross`: builds the run-time layer, its tests, the drawing and the tool for each
+# `make test-cross`: builds the run-time layer, the drawing, their tests and the tool for each
 # architecture in build-ARCH/ (Qt Core only, side by side), runs the tests
 # under qemu-user (i386 on this machine's own processor), and compares what each
 # architecture's tool writes, byte for byte, with the tool of this machine, built the same way
 # in build-NATIVE/, on every case of tests/cross/cases and on the rows of
-# tests/common/RoundingBoundaries.h. One German line a step; the compilers' and the tests'
-# output goes to LOG_DIR/test-cross-ARCH.log.
+# tests/common/RoundingBoundaries.h, as protocols and as pictures. One German line a step; the
+# compilers' and the tests' output goes to LOG_DIR/test-cross-ARCH.log.
 #   JOBS=N CROSS_ARCHITECTURES="arm64 s390x" scripts/test-cross.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,8 +39,9 @@ runner()
     echo "qemu-$cpu" -L "$root"
 }
 
-tests=(DecimalTextTest ExtendedTest IntegerTextTest LengthTextTest MessagesTest
-       ProtocolWriterTest RoundingBoundaryTest UInt128Test)
+tests=(DecimalTextTest ExtendedTest FixedNumberTest IntegerTextTest LengthTextTest MessagesTest
+       ProtocolWriterTest RoundingBoundaryTest UInt128Test
+       PictureTest ProtocolLinesTest ProtocolModelTest SvgPictureTest TurtleTest)
 
 # Configures and builds one architecture's tool and tests in build-ARCH/.
 build()
@@ -58,8 +59,8 @@ build()
             --target baumprotokoll-cli "${tests[@]}"
 }
 
-echo "Bauen: das Werkzeug und die Tests der Laufzeitschicht für $native und ${architectures[*]}" \
-    "in build-ARCH/, nebeneinander (Einzelheiten in $logs/test-cross-ARCH.log)."
+echo "Bauen: das Werkzeug und die Tests der Laufzeitschicht und der Zeichnung für $native und" \
+    "${architectures[*]} in build-ARCH/, nebeneinander (Einzelheiten in $logs/test-cross-ARCH.log)."
 pids=()
 for arch in "$native" "${architectures[@]}"; do
     build "$arch" &
@@ -73,11 +74,12 @@ done
 
 # The cases, one a line: the tool's arguments as shell words, after VAR=value words for its
 # environment. "A | B" gives the tool with arguments B the protocol that this machine's tool
-# writes for A on its standard input. The rounding boundaries' rows follow the table.
+# writes for A on its standard input, "B < FILE" the file. The rounding boundaries' rows
+# follow the table, each as a protocol and as a picture.
 cases=$sysroots/cases
 {
     grep -v -E '^[[:space:]]*(#|$)' tests/cross/cases
-    sed -n -E 's/^ *\{"[^"]*", ([0-9]+), "([^"]*)", "([^"]*)",.*/-- \1 \2 \3/p' \
+    sed -n -E 's/^ *\{"[^"]*", ([0-9]+), "([^"]*)", "([^"]*)",.*/-- \1 \2 \3\n--svg -- \1 \2 \3/p' \
         tests/common/RoundingBoundaries.h
 } >"$cases"
 
@@ -90,6 +92,9 @@ run_case()
         input=$out.in
         run_case "$native" "${line%% | *}" "$input"
         line=${line#* | }
+    elif [[ $line == *' < '* ]]; then
+        input=${line##* < }
+        line=${line% < *}
     fi
     eval "words=($line)"
     while [ ${#words[@]} -gt 0 ] && [[ ${words[0]} =~ ^[A-Z_]+= ]]; do
@@ -118,7 +123,7 @@ check()
     local arch=$1 log=$logs/test-cross-$1.log results=$sysroots/results-$1 number=0 differ=0
     local how="unter $(runner "$arch" | cut -d' ' -f1)"
     [[ $how != *ld-linux* ]] || how="auf diesem Prozessor"
-    echo "Tests: die Tests der Laufzeitschicht für $arch, $how."
+    echo "Tests: die Tests der Laufzeitschicht und der Zeichnung für $arch, $how."
     scripts/quietly.sh "$log" ctest --test-dir "build-$arch" --output-on-failure -j "$jobs" \
         -R "^($(IFS='|'; echo "${tests[*]}"))\$" || return 1
     mkdir -p "$results"
