@@ -35,6 +35,9 @@ runner()
     cpu=$(dpkg-architecture -a "$arch" -q DEB_HOST_GNU_CPU 2>/dev/null)
     case $cpu in
         powerpc64le) cpu=ppc64le ;;
+        # Debian signs return addresses on arm64 (pointer authentication); qemu's own
+        # algorithm for it, not the architecture's cipher, runs the programs ten times faster.
+        aarch64) echo "qemu-$cpu" -cpu max,pauth-impdef=on -L "$root"; return ;;
     esac
     echo "qemu-$cpu" -L "$root"
 }
@@ -43,20 +46,21 @@ tests=(DecimalTextTest ExtendedTest FixedNumberTest IntegerTextTest LengthTextTe
        ProtocolWriterTest RoundingBoundaryTest UInt128Test
        PictureTest ProtocolLinesTest ProtocolModelTest SvgPictureTest TurtleTest)
 
-# Configures and builds one architecture's tool and tests in build-ARCH/.
+# Configures and builds one architecture's tool and tests in build-ARCH/; this machine's tool
+# alone, as its tests run in `make test`.
 build()
 {
-    local arch=$1 dir=build-$1 log=$logs/test-cross-$1.log
+    local arch=$1 dir=build-$1 log=$logs/test-cross-$1.log targets=(baumprotokoll-cli)
     local options=(-DCMAKE_BUILD_TYPE=Release -DBAUM_CORE_ONLY=ON -DBUILD_TESTING=ON)
     if [ "$arch" != "$native" ]; then
+        targets+=("${tests[@]}")
         read -r -a run <<<"$(runner "$arch")"
         options+=(-DCMAKE_TOOLCHAIN_FILE=cmake/debian-cross.cmake -DBAUM_CROSS_ARCH="$arch"
                   -DBAUM_CROSS_SYSROOT="$PWD/$sysroots/$arch"
                   -DCMAKE_CROSSCOMPILING_EMULATOR="$(IFS=';'; echo "${run[*]}")")
     fi
     scripts/quietly.sh "$log" cmake -S . -B "$dir" "${options[@]}" &&
-        scripts/quietly.sh "$log" cmake --build "$dir" -j "$jobs" \
-            --target baumprotokoll-cli "${tests[@]}"
+        scripts/quietly.sh "$log" cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
 }
 
 echo "Bauen: das Werkzeug und die Tests der Laufzeitschicht und der Zeichnung für $native und" \
@@ -117,15 +121,26 @@ while IFS= read -r line; do
     run_case "$native" "$line" "$sysroots/expected/$number"
 done <"$cases"
 
-# Tests and comparison of one architecture; every difference is told with its case.
-check()
+# The tests of one architecture, with every core: one architecture after the other, so that
+# no test waits for another architecture's.
+run_tests()
 {
-    local arch=$1 log=$logs/test-cross-$1.log results=$sysroots/results-$1 number=0 differ=0
+    local arch=$1 log=$logs/test-cross-$1.log
     local how="unter $(runner "$arch" | cut -d' ' -f1)"
     [[ $how != *ld-linux* ]] || how="auf diesem Prozessor"
     echo "Tests: die Tests der Laufzeitschicht und der Zeichnung für $arch, $how."
     scripts/quietly.sh "$log" ctest --test-dir "build-$arch" --output-on-failure -j "$jobs" \
-        -R "^($(IFS='|'; echo "${tests[*]}"))\$" || return 1
+        -R "^($(IFS='|'; echo "${tests[*]}"))\$"
+}
+for arch in "${architectures[@]}"; do
+    run_tests "$arch" || failed=1
+done
+[ "$failed" -eq 0 ] || exit 1
+
+# The comparison of one architecture's tool; every difference is told with its case.
+check()
+{
+    local arch=$1 results=$sysroots/results-$1 number=0 differ=0
     mkdir -p "$results"
     while IFS= read -r line; do
         number=$((number + 1))
@@ -147,6 +162,7 @@ check()
     echo "Vergleich: $arch schreibt in allen $count Fällen dieselben Bytes wie $native."
 }
 
+# The architectures side by side: their cases are short runs of the tool.
 pids=()
 for arch in "${architectures[@]}"; do
     check "$arch" &
