@@ -78,13 +78,13 @@ test-cross:
 # inputs go to a scratch corpus; fuzz/corpus/ holds the seeds from the tables of cases.
 FUZZ_DIR     ?= build-fuzz
 FUZZ_SECONDS ?= 20
-FUZZERS       = DecimalText Extended IntegerText LengthText ProtocolReader
+FUZZERS       = DecimalText Extended IntegerText LengthText ProtocolReader ProtocolModel
 fuzz:
 	@$(deps) fuzz
 	@echo "Bauen: die Fuzz-Ziele mit clang++ in $(FUZZ_DIR)/ (Einzelheiten in $(LOG_DIR)/$@.log)."
 	@$(quietly) cmake --preset fuzz -B $(FUZZ_DIR)
 	@$(quietly) cmake --build $(FUZZ_DIR) -j $(JOBS)
-	@echo "Fuzzing: jede Umwandlung und der Protokollleser je $(FUZZ_SECONDS) s lang"
+	@echo "Fuzzing: jede Umwandlung, der Protokollleser und das Modell der Rekursion je $(FUZZ_SECONDS) s lang"
 	@for name in $(FUZZERS); do mkdir -p $(FUZZ_DIR)/corpus/$$name; done
 	@status=0; for name in $(FUZZERS); do \
 	    $(FUZZ_DIR)/fuzz/$${name}Fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
@@ -145,6 +145,8 @@ bench: bench-build
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/click-bench
 	@echo "== Das Neuzeichnen des Zeichnungsfensters gegen QPainter::drawLines (offscreen) =="
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/drawing-bench
+	@echo "== Die Fragen an die Rekursion (offene Aufrufe, Schritte, Ebenengrenze) gegen ein Neuzeichnen und einen Gang über die Strecken (offscreen) =="
+	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/recursion-bench
 	@echo "== Der Start gegen ein schlichtes Qt-Fenster mit denselben Feldern (Xvfb) =="
 	xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' \
 	    $(BENCH_DIR)/bench/process-bench startup 21 \

@@ -6,6 +6,8 @@
 // repaint after the caret moved one line, each alternating with the floor; medians and the
 // range over the runs.
 
+#include "Figures.h"
+
 #include "app/DrawingView.h"
 #include "app/DrawingWindow.h"
 #include "app/ProtocolFiles.h"
@@ -79,19 +81,6 @@ template <class Action> double millisecondsOf(QWidget &widget, Action action)
     action();
     widget.repaint();
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-struct Figures
-{
-    double median;
-    double low;
-    double high;
-};
-
-Figures figuresOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return {values[values.size() / 2], values.front(), values.back()};
 }
 
 void print(const char *what, const std::vector<double> &measured, const std::vector<double> &floor)

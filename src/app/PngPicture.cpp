@@ -29,7 +29,8 @@ void PngPicture::begin(const drawing::DrawingBounds &bounds)
     fit_ = DrawingFit(bounds, size_);
 }
 
-void PngPicture::moved(const drawing::Point &from, const drawing::Point &to, bool walksBack)
+void PngPicture::moved(const drawing::Point &from, const drawing::Point &to, bool walksBack,
+                       int /*level*/)
 {
     if (!walksBack) {
         lines_.append(QLineF(fit_.place(from), fit_.place(to)));

@@ -24,7 +24,8 @@ public:
     explicit PngPicture(drawing::ByteSink &output) : output_(output) {}
 
     void begin(const drawing::DrawingBounds &bounds) override;
-    void moved(const drawing::Point &from, const drawing::Point &to, bool walksBack) override;
+    void moved(const drawing::Point &from, const drawing::Point &to, bool walksBack,
+               int level) override;
     void finish() override;
 
 private:

@@ -36,6 +36,11 @@ QString messageText(Msg id)
                u"                               der Reihenfolge des Protokolls, in SEKUNDEN\n"
                u"                               (0.001 bis 3600), für Protokolle bis 20000 Zeilen\n"
                u"                               (Tiefe 12)\n"
+               u"  --levels                     mit --svg: jede Ebene der Rekursion in ihrer\n"
+               u"                               Farbe (die acht Farben nach Okabe und Ito, ab\n"
+               u"                               der neunten Ebene wiederholt)\n"
+               u"  --level-widths               mit --svg: der Strich wird von Ebene zu Ebene\n"
+               u"                               schmaler (ab der achten bleibt er gleich)\n"
                u"  -h, --help                   diese Hilfe anzeigen\n"
                u"  --version                    Versionsnummer anzeigen\n"
                u"  --                           alles Folgende sind Werte (negative Zahlen wie\n"
@@ -71,6 +76,10 @@ QString messageText(Msg id)
         return u"Das Dezimaltrennzeichen '%s' ist nicht erlaubt: erlaubt ist ein sichtbares Zeichen wie . oder , außer den Ziffern, + und -, E und e"_s;
     case Msg::BadArgumentEncoding:
         return u"Das Argument '%s' ist kein gültiger UTF-8-Text"_s;
+    case Msg::LevelsWithoutSvg:
+        return u"%s gibt es nur zusammen mit --svg"_s;
+    case Msg::LevelsWithAnimation:
+        return u"%s gibt es nicht zusammen mit --animate: eine Animation zeichnet alle Ebenen gleich"_s;
     }
     return {};
 }

@@ -26,6 +26,8 @@ enum class Msg
     VersionWithValues,
     SeparatorNotAllowed,
     BadArgumentEncoding,
+    LevelsWithoutSvg,
+    LevelsWithAnimation,
 };
 
 QString messageText(Msg id);

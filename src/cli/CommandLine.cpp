@@ -83,6 +83,10 @@ void CommandLine::takeOption(const QString &argument, QStringList::const_iterato
         action = action == Action::ShowHelp ? action : Action::ShowVersion;
     } else if (name == u"--svg"_s && equals < 0) {
         picture = drawing::PictureFormat::Svg;
+    } else if (name == u"--levels"_s && equals < 0) {
+        levels.colours = true;
+    } else if (name == u"--level-widths"_s && equals < 0) {
+        levels.widths = true;
     } else if (name == u"--animate"_s) {
         if (equals < 0 && next == end) {
             throw EUsageError(Msg::MissingOptionValue, {name});
@@ -125,6 +129,16 @@ void CommandLine::takeValues(const QStringList &values)
             throw EUsageError(Msg::AnimateWithoutSvg);
         }
         picture = drawing::PictureFormat::SvgAnimation;
+    }
+    // An animation reveals one path in the protocol's order, so it has one colour and width.
+    if (levels.any()) {
+        const QString option = levels.colours ? u"--levels"_s : u"--level-widths"_s;
+        if (!picture) {
+            throw EUsageError(Msg::LevelsWithoutSvg, {option});
+        }
+        if (animationSeconds) {
+            throw EUsageError(Msg::LevelsWithAnimation, {option});
+        }
     }
     if (picture && values == QStringList{u"-"_s}) {
         readsInput = true;

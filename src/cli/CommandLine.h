@@ -28,6 +28,7 @@ public:
 
     // Raises EUsageError for an unknown option, a separator that is not one character or
     // that could be mistaken in a protocol, a bad duration, --animate without --svg,
+    // --levels or --level-widths without --svg or with --animate,
     // --version with a value, a wrong number of values, or a depth that is no 32-bit integer.
     static CommandLine parse(const QStringList &arguments);
 
@@ -41,6 +42,7 @@ public:
     std::optional<drawing::PictureFormat> picture;
     bool readsInput = false;                // with --svg: draw the protocol on standard input
     std::optional<double> animationSeconds; // with --animate: draw it over this many seconds
+    drawing::LevelStyle levels; // with --levels and --level-widths: the levels' colours, widths
 
 private:
     void takeOption(const QString &argument, QStringList::const_iterator &next,

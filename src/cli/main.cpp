@@ -108,8 +108,9 @@ void draw(StdoutSink &output, const CommandLine &commandLine, char32_t separator
         source = std::make_unique<drawing::TreeSource>(commandLine.depth, numbers.length,
                                                        numbers.factor, separator);
     }
-    const std::unique_ptr<drawing::PictureWriter> writer = drawing::makeWriter(
-        *commandLine.picture, output, {commandLine.animationSeconds.value_or(0)});
+    const std::unique_ptr<drawing::PictureWriter> writer =
+        drawing::makeWriter(*commandLine.picture, output,
+                            {commandLine.animationSeconds.value_or(0), commandLine.levels});
     drawing::draw(*source, *writer);
     output.flush();
     if (!source->isBackAtStart()) {

@@ -13,13 +13,13 @@ constexpr Real kBackAtStart = Real::quotient(1, 1'000'000);
 
 } // namespace
 
-void DrawingBounds::moved(const Point &from, const Point &to, bool walksBack)
+void DrawingBounds::moved(const Point &from, const Point &to, bool walksBack, int level)
 {
     // A move starts where the one before ended, or at the origin.
     low_ = {std::min(low_.x, to.x), std::min(low_.y, to.y)};
     high_ = {std::max(high_.x, to.x), std::max(high_.y, to.y)};
     if (next_ != nullptr) {
-        next_->moved(from, to, walksBack);
+        next_->moved(from, to, walksBack, level);
     }
 }
 

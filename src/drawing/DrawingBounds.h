@@ -13,7 +13,7 @@ class DrawingBounds final : public MoveSink
 public:
     explicit DrawingBounds(MoveSink *next = nullptr) : next_(next) {}
 
-    void moved(const Point &from, const Point &to, bool walksBack) override;
+    void moved(const Point &from, const Point &to, bool walksBack, int level) override;
 
     const Point &low() const { return low_; }
     const Point &high() const { return high_; }

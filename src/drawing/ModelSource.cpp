@@ -20,14 +20,29 @@ const DrawingBounds &ModelSource::measure(const PictureWriter &writer)
     if (!model_.error().isEmpty()) {
         throw runtime::Exception(model_.error());
     }
-    return model_.bounds();
+    if (deepestLevel_ == kEveryLevel) {
+        return model_.bounds();
+    }
+    // Both ends: a segment of a protocol written by hand may begin where only a deeper one
+    // led.
+    shownBounds_.emplace();
+    for (const ProtocolModel::Segment &segment : model_.segments()) {
+        if (segment.level <= deepestLevel_) {
+            shownBounds_->moved(segment.from, segment.from, false, segment.level);
+            shownBounds_->moved(segment.from, segment.to, false, segment.level);
+        }
+    }
+    return *shownBounds_;
 }
 
 void ModelSource::replay(MoveSink &sink)
 {
     // As the tool's second pass hands over the moves of its file.
     for (const ProtocolModel::Segment &segment : model_.segments()) {
-        sink.moved(SegmentFile::kept(segment.from), SegmentFile::kept(segment.to), false);
+        if (segment.level <= deepestLevel_) {
+            sink.moved(SegmentFile::kept(segment.from), SegmentFile::kept(segment.to), false,
+                       segment.level);
+        }
     }
 }
 

@@ -22,8 +22,10 @@ public:
     virtual ~MoveSink() = default;
 
     // A move from `from` to `to` of some length; `walksBack` when it goes back along the way
-    // the turtle came, over a line that is drawn already.
-    virtual void moved(const Point &from, const Point &to, bool walksBack) = 0;
+    // the turtle came, over a line that is drawn already. `level` is the level of the
+    // recursion's call that the move's line belongs to: 1 on the trunk's lines, 0 outside
+    // every call (CallDepth counts it).
+    virtual void moved(const Point &from, const Point &to, bool walksBack, int level) = 0;
 };
 
 } // namespace drawing

@@ -13,7 +13,7 @@ std::unique_ptr<PictureWriter> makeWriter(PictureFormat format, ByteSink &output
 {
     switch (format) {
     case PictureFormat::Svg:
-        return std::make_unique<SvgPicture>(output);
+        return std::make_unique<SvgPicture>(output, options.levels);
     case PictureFormat::SvgAnimation:
         return std::make_unique<SvgAnimation>(output, options.animationSeconds);
     case PictureFormat::Png:

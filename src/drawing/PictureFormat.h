@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drawing/LevelLooks.h"
+
 #include <memory>
 
 namespace drawing {
@@ -24,6 +26,7 @@ enum class PictureFormat
 struct PictureOptions
 {
     double animationSeconds = 0; // for SvgAnimation
+    LevelStyle levels = {};      // for Svg; an animation draws every level alike
 };
 
 // The writer of a format that the drawing library writes itself; null for one it does not.

@@ -18,6 +18,9 @@ public:
     // Whether the picture shows the walks back too (an animation does): otherwise they need
     // not be kept for it.
     virtual bool showsWalksBack() const { return false; }
+    // Whether the picture tells the levels of the moves apart: otherwise they need not be
+    // kept for it.
+    virtual bool showsLevels() const { return false; }
     // The most lines a protocol may have for this picture.
     virtual std::uint64_t longestProtocol() const { return UINT64_MAX; }
 

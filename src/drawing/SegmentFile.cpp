@@ -79,10 +79,10 @@ int openNamelessFile()
 // the picture writes them, in double precision. A move keeps only where it ends: it begins
 // where the one before ended, unless moves were left out between them, and then the place it
 // begins at is kept first.
-SegmentFile::SegmentFile(bool keepsWalksBack)
-    : keepsWalksBack_(keepsWalksBack), descriptor_(openNamelessFile())
+SegmentFile::SegmentFile(bool keepsWalksBack, bool keepsLevels)
+    : keepsWalksBack_(keepsWalksBack), keepsLevels_(keepsLevels), descriptor_(openNamelessFile())
 {
-    buffer_.reserve(kBufferRecords * kRecordSize);
+    buffer_.reserve(kBufferRecords * kLevelledRecordSize);
 }
 
 SegmentFile::~SegmentFile()
@@ -90,27 +90,42 @@ SegmentFile::~SegmentFile()
     ::close(descriptor_);
 }
 
-void SegmentFile::moved(const Point &from, const Point &to, bool walksBack)
+void SegmentFile::moved(const Point &from, const Point &to, bool walksBack, int level)
 {
     if (walksBack && !keepsWalksBack_) {
         return;
     }
-    if (!hasEnd_ || SvgCanvas::placeOf(from) != end_) {
-        append(from, Kind::Start);
+    const Kind kind = walksBack ? Kind::WalkBack : Kind::Forward;
+    if (keepsLevels_) {
+        keep<kLevelledRecordSize>(from, to, kind, level);
+    } else {
+        keep<kRecordSize>(from, to, kind, level);
     }
-    append(to, walksBack ? Kind::WalkBack : Kind::Forward);
 }
 
-void SegmentFile::append(const Point &point, Kind kind)
+template <std::size_t kSize>
+void SegmentFile::keep(const Point &from, const Point &to, Kind kind, int level)
+{
+    if (!hasEnd_ || SvgCanvas::placeOf(from) != end_) {
+        append<kSize>(from, Kind::Start, 0);
+    }
+    append<kSize>(to, kind, level);
+}
+
+template <std::size_t kSize> void SegmentFile::append(const Point &point, Kind kind, int level)
 {
     end_ = SvgCanvas::placeOf(point);
     hasEnd_ = true;
     const double place[2] = {end_.x, end_.y};
     const std::size_t at = buffer_.size();
-    buffer_.resize(at + kRecordSize);
+    buffer_.resize(at + kSize);
     std::memcpy(buffer_.data() + at, place, sizeof place);
     buffer_[at + sizeof place] = static_cast<char>(kind);
-    if (buffer_.size() == kBufferRecords * kRecordSize) {
+    if constexpr (kSize == kLevelledRecordSize) {
+        const std::int32_t kept = level;
+        std::memcpy(buffer_.data() + at + kRecordSize, &kept, sizeof kept);
+    }
+    if (buffer_.size() == kBufferRecords * kSize) {
         flush();
     }
 }
@@ -129,7 +144,16 @@ void SegmentFile::replay(MoveSink &sink)
     if (::lseek(descriptor_, 0, SEEK_SET) != 0) {
         fail();
     }
-    std::vector<char> records(kBufferRecords * kRecordSize);
+    if (keepsLevels_) {
+        replayRecords<kLevelledRecordSize>(sink);
+    } else {
+        replayRecords<kRecordSize>(sink);
+    }
+}
+
+template <std::size_t kSize> void SegmentFile::replayRecords(MoveSink &sink)
+{
+    std::vector<char> records(kBufferRecords * kSize);
     std::size_t kept = 0; // bytes of a record begun in the last read
     Point at;
     for (;;) {
@@ -145,20 +169,24 @@ void SegmentFile::replay(MoveSink &sink)
             return;
         }
         const std::size_t available = kept + static_cast<std::size_t>(got);
-        const std::size_t whole = available / kRecordSize;
+        const std::size_t whole = available / kSize;
         for (std::size_t i = 0; i < whole; ++i) {
-            const char *const record = bytes + i * kRecordSize;
+            const char *const record = bytes + i * kSize;
             double point[2];
             std::memcpy(point, record, sizeof point);
             const Point to{Real::fromDouble(point[0]), Real::fromDouble(point[1])};
             const auto kind = static_cast<Kind>(record[sizeof point]);
             if (kind != Kind::Start) {
-                sink.moved(at, to, kind == Kind::WalkBack);
+                std::int32_t level = 0;
+                if constexpr (kSize == kLevelledRecordSize) {
+                    std::memcpy(&level, record + kRecordSize, sizeof level);
+                }
+                sink.moved(at, to, kind == Kind::WalkBack, level);
             }
             at = to;
         }
-        kept = available % kRecordSize;
-        std::memmove(bytes, bytes + whole * kRecordSize, kept);
+        kept = available % kSize;
+        std::memmove(bytes, bytes + whole * kSize, kept);
     }
 }
 

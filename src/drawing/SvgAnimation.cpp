@@ -35,7 +35,7 @@ void SvgAnimation::begin(const DrawingBounds &bounds)
     canvas_.emplace(bounds);
 }
 
-void SvgAnimation::moved(const Point &from, const Point &to, bool /*walksBack*/)
+void SvgAnimation::moved(const Point &from, const Point &to, bool /*walksBack*/, int /*level*/)
 {
     path_ += 'L';
     canvas_->appendPoint(path_, to);

@@ -28,7 +28,8 @@ public:
     std::uint64_t longestProtocol() const override { return kLongestProtocol; }
 
     void begin(const DrawingBounds &bounds) override;
-    void moved(const Point &from, const Point &to, bool walksBack) override;
+    // Every move alike: an animation draws all levels in one colour.
+    void moved(const Point &from, const Point &to, bool walksBack, int level) override;
     // Writes the picture.
     void finish() override;
 

@@ -28,7 +28,8 @@ public:
     TreeWalk(std::int32_t depth, runtime::Extended length, runtime::Extended factor,
              char32_t separator);
 
-    // The tree's moves, told to `sink` as a Turtle tells them; the way ends at the origin.
+    // The tree's moves, told to `sink` as a Turtle tells them, each with the level of its
+    // call (1 for the trunk); the way ends at the origin.
     // Raises EOverflow when a branch length leaves the 80-bit range, EStackOverflow when the
     // stack cannot take the next level, runtime::Exception when a length or a place lies
     // beyond Turtle::kLargestCoordinate, and whatever the sink raises.
@@ -89,14 +90,14 @@ void TreeWalk::walk(Sink &sink, std::int32_t depth, std::size_t level, Point fro
     Point to = from;
     if (draws) {
         to = Turtle::step(from, trunk.offsets[static_cast<std::size_t>(heading)]);
-        sink.moved(from, to, false);
+        sink.moved(from, to, false, static_cast<int>(level) + 1);
     }
     if (depth > 1) {
         walk(sink, depth - 1, level + 1, to, (heading + 1) % kHeadings);
         walk(sink, depth - 1, level + 1, to, (heading + kHeadings - 1) % kHeadings);
     }
     if (draws) {
-        sink.moved(to, from, true);
+        sink.moved(to, from, true, static_cast<int>(level) + 1);
     }
 }
 

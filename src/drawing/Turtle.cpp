@@ -15,7 +15,7 @@ void Turtle::tooLarge()
     throw runtime::Exception(formatMessage(Msg::DrawingTooLarge, {u"1E18"_s}));
 }
 
-void Turtle::moveBy(const Real &distance)
+void Turtle::moveBy(const Real &distance, int level)
 {
     const Point from = position_;
     const Real heading = this->heading();
@@ -23,7 +23,7 @@ void Turtle::moveBy(const Real &distance)
         // Back exactly where the step began, so no rounding piles up along the protocol.
         position_ = wayOut_.back().from;
         wayOut_.pop_back();
-        sink_.moved(from, position_, true);
+        sink_.moved(from, position_, true, level);
         return;
     }
     const Point to = step(from, offset(distance, direction(heading)));
@@ -32,7 +32,7 @@ void Turtle::moveBy(const Real &distance)
     }
     wayOut_.push_back({from, heading, distance});
     position_ = to;
-    sink_.moved(from, to, false);
+    sink_.moved(from, to, false, level);
 }
 
 // Into [0, 360): one full turn off is taken away exactly, larger angles lose their whole

@@ -31,11 +31,12 @@ public:
     // kLargestCoordinate. Every command turns (a move by 0 degrees) and a move of some length
     // moves, so that the alternation of moves and turns costs no branch that is hard to
     // foresee. Called for every line of protocols of millions, so it is inline.
-    void follow(const TurtleCommand &command)
+    // `level`, the level of the line's call, goes to the sink with the move.
+    void follow(const TurtleCommand &command, int level)
     {
         turn(command);
         if (command.moves()) {
-            moveBy(command.distance());
+            moveBy(command.distance(), level);
         }
     }
 
@@ -93,7 +94,7 @@ private:
         }
     }
     void turnTo(Real heading);
-    void moveBy(const Real &distance);
+    void moveBy(const Real &distance, int level);
     bool walksBack(const Real &distance, const Real &heading) const
     {
         return !wayOut_.empty() && wayOut_.back().distance == -distance &&

@@ -32,27 +32,40 @@ template <class Draw> QByteArray pictureOrError(Draw draw)
     }
 }
 
-// What the drawing window saves: the picture of its model of `protocol`.
-QByteArray windowPicture(const QByteArray &protocol, bool *backAtStart = nullptr)
+// What the drawing window saves: the picture of its model of `protocol`, of the levels up
+// to `deepestLevel`.
+QByteArray windowPicture(const QByteArray &protocol, const drawing::PictureOptions &options,
+                         int deepestLevel = drawing::ModelSource::kEveryLevel,
+                         bool *backAtStart = nullptr)
 {
     const drawing::ProtocolModel model(protocol, U'.');
     drawing::ByteArraySink picture;
-    drawing::ModelSource source(model);
-    drawing::draw(source, *drawing::makeWriter(PictureFormat::Svg, picture));
+    drawing::ModelSource source(model, deepestLevel);
+    drawing::draw(source, *drawing::makeWriter(PictureFormat::Svg, picture, options));
     if (backAtStart != nullptr) {
         *backAtStart = source.isBackAtStart();
     }
     return picture.bytes();
 }
 
+QByteArray windowPicture(const QByteArray &protocol, bool *backAtStart = nullptr)
+{
+    return windowPicture(protocol, {}, drawing::ModelSource::kEveryLevel, backAtStart);
+}
+
 QByteArray treePicture(std::int32_t depth, const QString &length, const QString &factor,
-                       PictureFormat format)
+                       PictureFormat format, const drawing::PictureOptions &options = {2.5})
 {
     drawing::ByteArraySink picture;
     drawing::TreeSource source(depth, runtime::textToFloat(length, U'.'),
                                runtime::textToFloat(factor, U'.'), U'.');
-    drawing::draw(source, *drawing::makeWriter(format, picture, {2.5}));
+    drawing::draw(source, *drawing::makeWriter(format, picture, options));
     return picture.bytes();
+}
+
+drawing::PictureOptions inLevels(bool colours, bool widths)
+{
+    return {0, {colours, widths}};
 }
 
 // The largest protocol the text area holds: 9,362 lines of 5 characters and a line end.
@@ -74,6 +87,13 @@ private slots:
     void drawsTheSameOnEveryProcessor_data();
     void drawsTheSameOnEveryProcessor();
     void refusesAnAnimationTooLong();
+    void savesTheToolsPictureInLevels_data();
+    void savesTheToolsPictureInLevels();
+    void drawsATreeInLevelsAsItsProtocol_data();
+    void drawsATreeInLevelsAsItsProtocol();
+    void savesTheTreeOfALevel_data();
+    void savesTheTreeOfALevel();
+    void savesOnlyTheLevelsAsked();
 };
 
 void PictureTest::savesTheToolsPicture_data()
@@ -213,6 +233,103 @@ void PictureTest::refusesAnAnimationTooLong()
                                     PictureFormat::SvgAnimation);
              }),
              refusal.toUtf8());
+}
+
+void PictureTest::savesTheToolsPictureInLevels_data()
+{
+    QTest::addColumn<QByteArray>("protocol");
+    QTest::addColumn<bool>("colours");
+    QTest::addColumn<bool>("widths");
+
+    const QList<std::pair<const char *, QByteArray>> protocols{
+        {"the worked example", (workedExample().join(u'\n') + u'\n').toUtf8()},
+        {"depth 9", protocolText(9, u"30"_s, u"0.7"_s)},
+        {"factor 0", protocolText(3, u"30"_s, u"0"_s)},
+        {"an RW without a VW", "RW 5\nDL 45\nVW 2\nRW 2\nRW 3\n"_ba},
+        {"not home", "VW 10\nDL 90\nVW 10\nDR 30\nVW 3.5\n"_ba},
+        {"an invalid line", "VW 10\nDL 45\nabc\nVW 5\n"_ba},
+        {"the largest protocol the text area holds",
+         protocolText(12, u"30"_s, u"0.7"_s, kTextAreaLines)},
+        {"twenty levels", protocolText(20, u"30"_s, u"0.5"_s, kTextAreaLines)},
+    };
+    for (const auto &[name, protocol] : protocols) {
+        QTest::addRow("%s, colours", name) << protocol << true << false;
+        QTest::addRow("%s, widths", name) << protocol << false << true;
+        QTest::addRow("%s, both", name) << protocol << true << true;
+    }
+}
+
+// The window's road (its model through ModelSource) and the tool's (`--svg --levels -`)
+// give the same bytes in every level style.
+void PictureTest::savesTheToolsPictureInLevels()
+{
+    QFETCH(QByteArray, protocol);
+    QFETCH(bool, colours);
+    QFETCH(bool, widths);
+    const QByteArray tool = pictureOrError(
+        [&] { return toolPicture(protocol, PictureFormat::Svg, inLevels(colours, widths)); });
+    QCOMPARE(pictureOrError([&] { return windowPicture(protocol, inLevels(colours, widths)); }),
+             tool);
+    if (tool.startsWith("<?xml")) {
+        QVERIFY(tool != toolPicture(protocol));
+    }
+}
+
+void PictureTest::drawsATreeInLevelsAsItsProtocol_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<bool>("colours");
+    QTest::addColumn<bool>("widths");
+    QTest::newRow("depth 6, colours") << 6 << u"0.7"_s << true << false;
+    QTest::newRow("depth 10, both") << 10 << u"0.7"_s << true << true;
+    QTest::newRow("factor above 1, widths") << 5 << u"1.5"_s << false << true;
+    QTest::newRow("lengths that become 0, both") << 12 << u"0.1"_s << true << true;
+}
+
+// `--svg --levels 6 30 0.7` and `6 30 0.7 | --svg --levels -` are the same picture.
+void PictureTest::drawsATreeInLevelsAsItsProtocol()
+{
+    QFETCH(int, depth);
+    QFETCH(QString, factor);
+    QFETCH(bool, colours);
+    QFETCH(bool, widths);
+    QCOMPARE(treePicture(depth, u"30"_s, factor, PictureFormat::Svg, inLevels(colours, widths)),
+             toolPicture(protocolText(depth, u"30"_s, factor), PictureFormat::Svg,
+                         inLevels(colours, widths)));
+}
+
+void PictureTest::savesTheTreeOfALevel_data()
+{
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<bool>("colours");
+    QTest::newRow("0.7") << u"0.7"_s << false;
+    QTest::newRow("0.7, colours") << u"0.7"_s << true;
+    QTest::newRow("growing, colours") << u"1.5"_s << true;
+}
+
+// With the levels limited to k, the window saves the picture of the tree of depth k, framed
+// as the tool frames that tree.
+void PictureTest::savesTheTreeOfALevel()
+{
+    QFETCH(QString, factor);
+    QFETCH(bool, colours);
+    const QByteArray protocol = protocolText(7, u"30"_s, factor);
+    for (int level = 1; level <= 8; ++level) {
+        QCOMPARE(windowPicture(protocol, inLevels(colours, false), level),
+                 treePicture(std::min(level, 7), u"30"_s, factor, PictureFormat::Svg,
+                             inLevels(colours, false)));
+    }
+}
+
+// The limit keeps the lines of the levels up to it, those drawn outside every call
+// included, and frames them alone.
+void PictureTest::savesOnlyTheLevelsAsked()
+{
+    const QByteArray protocol = "RW 5\nVW 10\nDL 90\nVW 20\nRW 20\nDR 90\nRW 10\n"_ba;
+    QCOMPARE(windowPicture(protocol, {}, 0), toolPicture("RW 5\n"_ba));
+    QCOMPARE(windowPicture(protocol, {}, 1), toolPicture("RW 5\nVW 10\nRW 10\n"_ba));
+    QCOMPARE(windowPicture(protocol, {}, 2), toolPicture(protocol));
 }
 
 QTEST_APPLESS_MAIN(PictureTest)

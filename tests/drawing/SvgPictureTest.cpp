@@ -11,6 +11,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using drawing::Point;
+using drawing::Real;
 using drawing::SvgPicture;
 
 namespace {
@@ -20,27 +21,39 @@ struct Move
     Point from;
     Point to;
     bool walksBack = false;
+    int level = 1;
 };
+
+// The path elements of the picture of `moves`, each whole.
+QStringList elementsOf(const QList<Move> &moves, drawing::LevelStyle levels = {})
+{
+    drawing::DrawingBounds bounds;
+    for (const Move &move : moves) {
+        bounds.moved(move.from, move.to, move.walksBack, move.level);
+    }
+    drawing::ByteArraySink output;
+    SvgPicture picture(output, levels);
+    picture.begin(bounds);
+    for (const Move &move : moves) {
+        picture.moved(move.from, move.to, move.walksBack, move.level);
+    }
+    picture.finish();
+    static const QRegularExpression path(u"<path [^>]*>"_s);
+    QStringList elements;
+    for (const QRegularExpressionMatch &match :
+         path.globalMatch(QString::fromUtf8(output.bytes()))) {
+        elements.append(match.captured());
+    }
+    return elements;
+}
 
 // The path elements of the picture of `moves`, each as its data.
 QStringList pathsOf(const QList<Move> &moves)
 {
-    drawing::DrawingBounds bounds;
-    for (const Move &move : moves) {
-        bounds.moved(move.from, move.to, move.walksBack);
-    }
-    drawing::ByteArraySink output;
-    SvgPicture picture(output);
-    picture.begin(bounds);
-    for (const Move &move : moves) {
-        picture.moved(move.from, move.to, move.walksBack);
-    }
-    picture.finish();
-    static const QRegularExpression path(u"<path d=\"([^\"]*)\"/>"_s);
+    static const QRegularExpression data(u"^<path d=\"([^\"]*)\"/>$"_s);
     QStringList paths;
-    for (const QRegularExpressionMatch &match :
-         path.globalMatch(QString::fromUtf8(output.bytes()))) {
-        paths.append(match.captured(1));
+    for (const QString &element : elementsOf(moves)) {
+        paths.append(data.match(element).captured(1));
     }
     return paths;
 }
@@ -68,6 +81,10 @@ private slots:
     void writesEachLineOnce_data();
     void writesEachLineOnce();
     void keepsEveryPathShort();
+    void writesEachLevelInItsLook_data();
+    void writesEachLevelInItsLook();
+    void keepsEveryPathShortInEveryLook_data();
+    void keepsEveryPathShortInEveryLook();
 };
 
 void SvgPictureTest::writesEachLineOnce_data()
@@ -121,6 +138,92 @@ void SvgPictureTest::keepsEveryPathShort()
         end = points.last();
     }
     QCOMPARE(lines, 1000);
+}
+
+void SvgPictureTest::writesEachLevelInItsLook_data()
+{
+    QTest::addColumn<QList<Move>>("moves");
+    QTest::addColumn<bool>("colours");
+    QTest::addColumn<bool>("widths");
+    QTest::addColumn<QStringList>("elements");
+
+    // A drawing 10 units high is shown 10.4 units high in 800 pixels: the normal width of
+    // 1.5 pixels, the group's, is 0.0195 units.
+    const QList<Move> twoLevels{{{0, 0}, {0, -10}, false, 1}, {{0, -10}, {5, -10}, false, 2}};
+    QTest::newRow("neither: one path")
+        << twoLevels << false << false << QStringList{u"<path d=\"M0 0L0 -10L5 -10\"/>"_s};
+    QTest::newRow("colours") << twoLevels << true << false
+                             << QStringList{u"<path d=\"M0 0L0 -10\" stroke=\"#000000\"/>"_s,
+                                            u"<path d=\"M0 -10L5 -10\" stroke=\"#e69f00\"/>"_s};
+    QTest::newRow("widths: twice the normal on the trunk, 1.75 times below")
+        << twoLevels << false << true
+        << QStringList{u"<path d=\"M0 0L0 -10\" stroke-width=\"0.039\"/>"_s,
+                       u"<path d=\"M0 -10L5 -10\" stroke-width=\"0.034125\"/>"_s};
+    QTest::newRow("both")
+        << twoLevels << true << true
+        << QStringList{
+               u"<path d=\"M0 0L0 -10\" stroke=\"#000000\" stroke-width=\"0.039\"/>"_s,
+               u"<path d=\"M0 -10L5 -10\" stroke=\"#e69f00\" stroke-width=\"0.034125\"/>"_s};
+    const QList<Move> firstAndNinth{{{0, 0}, {0, -10}, false, 1}, {{0, -10}, {5, -10}, false, 9}};
+    QTest::newRow("the ninth level has the first one's colour, and goes on its path")
+        << firstAndNinth << true << false
+        << QStringList{u"<path d=\"M0 0L0 -10L5 -10\" stroke=\"#000000\"/>"_s};
+    QTest::newRow("with widths, five eighths of the normal width from the eighth level on")
+        << firstAndNinth << true << true
+        << QStringList{
+               u"<path d=\"M0 0L0 -10\" stroke=\"#000000\" stroke-width=\"0.039\"/>"_s,
+               u"<path d=\"M0 -10L5 -10\" stroke=\"#000000\" stroke-width=\"0.0121875\"/>"_s};
+    QTest::newRow("outside every call: grey, of the normal width")
+        << QList<Move>{{{0, 0}, {0, -10}, false, 0}} << true << true
+        << QStringList{u"<path d=\"M0 0L0 -10\" stroke=\"#808080\"/>"_s};
+    QTest::newRow("a walk back is drawn in no look")
+        << QList<Move>{{{0, 0}, {0, -10}, false, 1}, {{0, -10}, {0, 0}, true, 1}} << true << true
+        << QStringList{u"<path d=\"M0 0L0 -10\" stroke=\"#000000\" stroke-width=\"0.039\"/>"_s};
+}
+
+void SvgPictureTest::writesEachLevelInItsLook()
+{
+    QFETCH(QList<Move>, moves);
+    QFETCH(bool, colours);
+    QFETCH(bool, widths);
+    QFETCH(QStringList, elements);
+    QCOMPARE(elementsOf(moves, {colours, widths}), elements);
+}
+
+void SvgPictureTest::keepsEveryPathShortInEveryLook_data()
+{
+    QTest::addColumn<bool>("colours");
+    QTest::addColumn<bool>("widths");
+    QTest::newRow("colours") << true << false;
+    QTest::newRow("widths") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+// With the longest numbers a picture has (those of a drawing of 10^18 units, whole numbers of
+// 19 digits) and the looks' attributes, every path element is shorter than 250 bytes; all
+// lines are drawn.
+void SvgPictureTest::keepsEveryPathShortInEveryLook()
+{
+    QFETCH(bool, colours);
+    QFETCH(bool, widths);
+    QList<Move> moves;
+    Point at;
+    for (int i = 0; i < 2000; ++i) {
+        const Point to{at.x - std::int64_t{499999999999999},
+                       i % 2 == 0 ? Real(std::int64_t{-999999999999999999}) : Real(0)};
+        moves.append({at, to, false, 1 + i / 50});
+        at = to;
+    }
+    const QStringList elements = elementsOf(moves, {colours, widths});
+    QVERIFY(elements.size() > 100);
+    qsizetype lines = 0;
+    for (const QString &element : elements) {
+        QVERIFY2((element + u'\n').toUtf8().size() < qsizetype{SvgPicture::kLongestItem},
+                 qPrintable(element));
+        QVERIFY2(element.contains(u"-1000000000000000000"_s), qPrintable(element));
+        lines += element.count(u'L');
+    }
+    QCOMPARE(lines, 2000);
 }
 
 QTEST_APPLESS_MAIN(SvgPictureTest)

@@ -23,7 +23,7 @@ namespace {
 class MoveLog : public drawing::MoveSink
 {
 public:
-    void moved(const Point &from, const Point &to, bool walksBack) override
+    void moved(const Point &from, const Point &to, bool walksBack, int /*level*/) override
     {
         moves.append(textOf(from) + u" -> "_s + textOf(to) + (walksBack ? u" back"_s : QString()));
     }
@@ -57,7 +57,7 @@ void follow(Turtle &turtle, const QString &commands)
         const std::optional<TurtleCommand> read =
             TurtleCommand::read(std::string_view(line.constData(), line.size()), U'.');
         QVERIFY2(read, qPrintable(command));
-        turtle.follow(*read);
+        turtle.follow(*read, 1);
     }
 }
 

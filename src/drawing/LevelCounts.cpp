@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drawing/LevelCounts.h"
+
+#include "drawing/ProtocolModel.h"
+
+#include "runtime/LengthText.h"
+#include "runtime/TreeLevels.h"
+
+#include <cstdlib>
+
+namespace drawing {
+
+namespace {
+
+// A line end counts as CR LF in the text area.
+constexpr std::int64_t kLineEnd = 2;
+
+// The characters of a line "DL a" or "DR a" turning by `degrees`, with its line end.
+std::int64_t turnLine(int degrees)
+{
+    return 3 + QString::number(std::abs(degrees)).size() + kLineEnd;
+}
+
+// The characters of a move's line "VW x" or "RW x" with a length text of `textLength`.
+constexpr std::int64_t moveLine(int textLength)
+{
+    return 3 + textLength + kLineEnd;
+}
+
+} // namespace
+
+LevelCounts::LevelCounts(const ProtocolModel &model)
+    : lines_(static_cast<int>(model.lines().size()))
+{
+    const CallTree &tree = model.callTree();
+    levels_.resize(static_cast<std::size_t>(tree.deepestLevel()) + 1);
+    for (std::size_t level = 0; level < levels_.size(); ++level) {
+        levels_[level].level = static_cast<int>(level);
+    }
+    for (const CallTree::Call &call : tree.calls()) {
+        ++levels_[static_cast<std::size_t>(call.level)].calls;
+    }
+    for (const ProtocolModel::Line &line : model.lines()) {
+        ++levels_[static_cast<std::size_t>(line.level)].lines;
+    }
+    calls_ = static_cast<int>(tree.calls().size());
+    deepestCalls_ = levels_.back().calls;
+    if (levels_.front().lines == 0) {
+        levels_.erase(levels_.begin());
+    }
+}
+
+std::int64_t LevelCounts::deeperLines() const
+{
+    return deepestCalls_ == 0 ? lines_ + 2 : lines_ + std::int64_t{7} * deepestCalls_;
+}
+
+LevelCounts::Characters LevelCounts::deeperCharacters() const
+{
+    using runtime::TreeLevels;
+    const std::int64_t turns = turnLine(TreeLevels::kFirstTurn) +
+                               turnLine(TreeLevels::kSecondTurn) + turnLine(TreeLevels::kThirdTurn);
+    const auto added = [&](int textLength) {
+        return deepestCalls_ == 0 ? 2 * moveLine(textLength)
+                                  : deepestCalls_ * (turns + 4 * moveLine(textLength));
+    };
+    return {added(1), added(runtime::kLongestLengthText)};
+}
+
+} // namespace drawing
