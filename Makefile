@@ -17,7 +17,7 @@ deps          = scripts/install-deps.sh
 
 .DEFAULT_GOAL := build
 .PHONY: build build-tests run test screenshots test-sanitize test-cross fuzz bench \
-        bench-build install package package-test format format-check
+        bench-build install package package-test committed format format-check
 
 # The programs without the tests; a build folder that `make test` configured keeps them.
 build:
@@ -43,12 +43,13 @@ test: build-tests
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # The README's pictures of both windows, taken by the drawing window's test on a virtual
-# display.
+# display (in the build folder, where the test keeps its helpers' logs).
 screenshots: build-tests
 	@echo "Bilder: die beiden Fenster nach doc/images/"
 	@mkdir -p doc/images
-	@tests/app/xvfb-drawing-test.sh $(BUILD_DIR)/src/app/baumprotokoll \
-	    $(BUILD_DIR)/tests/app/close-window $(BUILD_DIR)/tests/app/window-shot doc/images
+	@cd $(BUILD_DIR)/tests/app && $(CURDIR)/tests/app/xvfb-drawing-test.sh \
+	    $(abspath $(BUILD_DIR))/src/app/baumprotokoll $(abspath $(BUILD_DIR))/tests/app/close-window \
+	    $(abspath $(BUILD_DIR))/tests/app/window-shot $(CURDIR)/doc/images
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, stopping at
 # the first report.
@@ -98,36 +99,61 @@ fuzz:
 	done; \
 	exit $$status
 
-# Installs into PREFIX (default /usr/local); DESTDIR is honoured.
+# Installs into PREFIX (default /usr/local); DESTDIR is honoured. Under the umask 022, so that
+# every folder it makes is open to every user.
 PREFIX ?= /usr/local
 install: build
-	@echo "Installieren: nach $(DESTDIR)$(PREFIX)"
-	@DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX) >/dev/null
+	@echo "Installieren: nach $(DESTDIR)$(PREFIX) (Einzelheiten in $(LOG_DIR)/$@.log)"
+	@umask 022 && DESTDIR=$(DESTDIR) $(quietly) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-# The Debian package, built in Release with Debian's build flags and dated by the last
-# commit, so that two builds of one commit give the same bytes. The package test builds it
-# a second time in another folder to compare.
+# The Debian package, built afresh in Release with Debian's build flags and dated by the
+# last commit: SOURCE_DATE_EPOCH reaches every step, the resource compiler's time stamps
+# included, and nothing of an earlier build stays, so that every build of one commit gives
+# the same bytes, from any clone, in any folder, under any umask (cpack writes the modes of
+# the .deb's three parts into it, so it runs under 022). BAUM_MAINTAINER names the package's
+# maintainer ("Name <address>"), BAUM_SCREENSHOT_URL the web address of doc/images/ for the
+# AppStream screenshots; unset, each has its default (cmake/DebianPackage.cmake,
+# cmake/AppStreamData.cmake).
 PACKAGE_DIR  ?= build-package
 ARCH         := $(shell dpkg --print-architecture)
 PACKAGE_FILE  = baumprotokoll_*_$(ARCH).deb
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct)
+package-env   = SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH)
+setting       = $(if $($(1)),"-D$(1)=$($(1))",-U$(1))
 define build-package
 	@echo "Bauen: das Debian-Paket in $(1)/ (Einzelheiten in $(LOG_DIR)/$@.log)."
-	@SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) $(quietly) cmake --preset package -B $(1)
-	@$(quietly) cmake --build $(1) -j $(JOBS) --target baumprotokoll baumprotokoll-cli
-	@SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) $(quietly) \
-	    cpack -G DEB --config $(1)/CPackConfig.cmake -B $(1)
+	@$(package-env) $(quietly) cmake --preset package -B $(1) --fresh \
+	    $(call setting,BAUM_MAINTAINER) $(call setting,BAUM_SCREENSHOT_URL)
+	@$(package-env) $(quietly) cmake --build $(1) -j $(JOBS) --clean-first \
+	    --target baumprotokoll baumprotokoll-cli
+	@umask 022 && $(package-env) $(quietly) cpack -G DEB --config $(1)/CPackConfig.cmake -B $(1)
 	@echo "Fertig:" $(1)/$(PACKAGE_FILE)
 endef
 package:
 	@$(deps) package
 	$(call build-package,$(PACKAGE_DIR))
 
-# Checks the package, installs it on this machine, uses it and removes it again (for CI,
-# as root or through sudo).
-package-test: package
-	$(call build-package,$(PACKAGE_DIR)-again)
-	@scripts/package-test.sh $(PACKAGE_DIR)/$(PACKAGE_FILE) $(PACKAGE_DIR)-again/$(PACKAGE_FILE)
+# Checks the package: a second build of the same commit, from a fresh clone in another folder
+# and under another umask, must give the same bytes; then package-test.sh checks it as Debian
+# checks its own, installs it on this machine, uses it and removes it again (for CI, as root
+# or through sudo).
+AGAIN_DIR   ?= build-package-again
+AGAIN_UMASK := $(if $(filter 0022,$(shell umask)),0077,0022)
+package-test: committed package
+	@$(deps) package-test
+	@echo "Bauen: das Paket noch einmal, aus einem frischen Klon in $(AGAIN_DIR)/source/, mit umask $(AGAIN_UMASK)"
+	@rm -rf $(AGAIN_DIR)
+	@umask $(AGAIN_UMASK) && git clone -q . $(AGAIN_DIR)/source && \
+	    git -C $(AGAIN_DIR)/source checkout -q --detach $$(git rev-parse HEAD) && \
+	    $(MAKE) --no-print-directory -C $(AGAIN_DIR)/source package \
+	        PACKAGE_DIR=$(abspath $(AGAIN_DIR))/package LOG_DIR=$(abspath $(LOG_DIR))/again
+	@scripts/package-test.sh $(PACKAGE_DIR)/$(PACKAGE_FILE) $(AGAIN_DIR)/package/$(PACKAGE_FILE)
+
+# The second build is of the last commit: the working tree must not differ from it.
+committed:
+	@git diff --quiet HEAD -- || { echo "Fehler: Der Vergleich baut einen frischen Klon des" \
+	    "letzten Commits, doch der Arbeitsbaum weicht davon ab (git status). Bitte erst committen." >&2; \
+	    exit 1; }
 
 # Figures, not tests: each program prints its command, the core count and ratios measured
 # side by side in one run.

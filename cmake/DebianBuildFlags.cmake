@@ -38,8 +38,10 @@ elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$" AND NOT cxxflags MATCH
 endif()
 
 # The build folder is mapped too, so that two builds of one commit in different folders
-# give the same programs.
+# give the same programs; and moc includes each header by its name within an include folder,
+# not by a path from the build folder to the source tree, which differs between the two.
 string(APPEND cxxflags " -ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
+set(CMAKE_AUTOMOC_PATH_PREFIX ON)
 
 # Debian's optimisation level (-O2) and debug information come first; the build type's own
 # flags follow them.

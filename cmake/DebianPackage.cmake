@@ -15,17 +15,13 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     endif()
 endif()
 
-# The maintainer of a package built here is whoever builds it, named as Debian's tools
-# name them (DEBFULLNAME, DEBEMAIL); without those, the author of the last commit.
-if(DEFINED ENV{DEBEMAIL} AND DEFINED ENV{DEBFULLNAME})
-    set(BAUM_DEBIAN_MAINTAINER "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
-else()
-    execute_process(COMMAND git log -1 --format=%an\ <%ae> WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                    OUTPUT_VARIABLE BAUM_DEBIAN_MAINTAINER OUTPUT_STRIP_TRAILING_WHITESPACE
-                    ERROR_QUIET)
-endif()
-if(NOT BAUM_DEBIAN_MAINTAINER)
-    message(FATAL_ERROR "Name the package's maintainer in DEBFULLNAME and DEBEMAIL")
+# The maintainer of a package built here is whoever builds and hands it on, named in
+# BAUM_MAINTAINER as Debian's Maintainer field wants it ("Name <address>"); the default names
+# the project, with an address that reaches nobody.
+set(BAUM_MAINTAINER "Die Entwickler von baumprotokoll <baumprotokoll@baumprotokoll.invalid>" CACHE STRING
+    "The Debian package's maintainer: Name <address>")
+if(NOT BAUM_MAINTAINER MATCHES "^[^<>]+ <[^<> ]+@[^<> ]+>$")
+    message(FATAL_ERROR "BAUM_MAINTAINER must read \"Name <address>\", not \"${BAUM_MAINTAINER}\"")
 endif()
 
 # Compressed as Debian wants it: the best compression, and no name or time stamp in the
@@ -59,11 +55,19 @@ file(CONFIGURE OUTPUT ${BAUM_DOC_DIR}/changelog @ONLY CONTENT
 
   * Version @PROJECT_VERSION@.
 
- -- @BAUM_DEBIAN_MAINTAINER@  @BAUM_CHANGELOG_DATE@
+ -- @BAUM_MAINTAINER@  @BAUM_CHANGELOG_DATE@
 ")
 baum_gzip(${BAUM_DOC_DIR}/changelog ${BAUM_DOC_DIR}/changelog.gz)
 install(FILES ${PROJECT_SOURCE_DIR}/data/copyright ${BAUM_DOC_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# What lintian reports and why it does not apply, where lintian reads it: only in the package,
+# not in an installation of one's own.
+option(BAUM_DEBIAN_PACKAGE "The build of the Debian package: install lintian's overrides too" OFF)
+if(BAUM_DEBIAN_PACKAGE)
+    install(FILES ${PROJECT_SOURCE_DIR}/data/baumprotokoll.lintian-overrides RENAME baumprotokoll
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+endif()
 
 # Its library dependencies come from the linked libraries; the window's font and Qt's German
 # texts are no libraries, so they are named. Wayland's plugin is recommended: the program
@@ -76,14 +80,24 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A small German program for learning recursion. From a depth, a start length\n"
     "and a reduction factor it writes the turtle-graphics protocol of a binary\n"
     "tree, one command a line: VW (forward), RW (backward), DL 45 (turn left) and\n"
-    "DR 90 (turn right). The command-line tool baumprotokoll-cli writes the same\n"
-    "protocol for scripts and worksheets, and draws it as an SVG picture.")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BAUM_DEBIAN_MAINTAINER}")
+    "DR 90 (turn right).\n"
+    ".\n"
+    "A second window draws the protocol line by line beside its text: the lines\n"
+    "up to the caret in full colour, the later ones faint, and the recursive call\n"
+    "of the line marked. It plays the protocol at a chosen speed, so that the tree\n"
+    "grows as the turtle draws it, and saves the picture as SVG or PNG.\n"
+    ".\n"
+    "The command-line tool baumprotokoll-cli writes the same protocol for scripts\n"
+    "and worksheets, and draws it as an SVG picture or animation.")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BAUM_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The control files' and the folders' modes as Debian's policy has them, whatever the umask.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageModes.cmake)
 # Stripped programs in the package; cmake --install keeps their symbols. (No -dbgsym package:
 # CPack 3.25 writes its build folder's paths into that package's md5sums.)
 set(CPACK_STRIP_FILES ON)

@@ -3,11 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that one purpose needs, only those that are missing, through
 # sudo when not run as root, and asks nothing. Building and running need little; the tests,
-# the code style, fuzzing, the benchmarks, the package checks and CI each add their own, so
+# the code style, fuzzing, the benchmarks, the package's checks and CI each add their own, so
 # that whoever only wants to run the program gets only what that needs. apt's output goes
 # to a log file; the script itself says in German what it installs and why, as the README's
 # set-up section does.
-#   install-deps.sh PURPOSE...   (run, test, style, fuzz, bench, package, ci)
+#   install-deps.sh PURPOSE...   (run, test, style, fuzz, bench, package, package-test, ci)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,10 +27,13 @@ needs[fuzz]="make cmake clang libclang-rt-14-dev qt6-base-dev libgl-dev"
 why[fuzz]="das Fuzzing"
 needs[bench]="${needs[test]} libbenchmark-dev libxcb-damage0-dev"
 why[bench]="die Benchmarks"
-needs[package]="${needs[run]} file lintian devscripts desktop-file-utils appstream man-db
-                xvfb xauth xdotool"
-why[package]="das Debian-Paket und seine Prüfungen"
-needs[ci]="${needs[bench]} ${needs[style]} ${needs[fuzz]} ${needs[package]} chromium weston xwayland"
+needs[package]="${needs[run]}"
+why[package]="das Debian-Paket"
+needs[package-test]="${needs[package]} git lintian devscripts desktop-file-utils appstream man-db
+                     xvfb xauth xdotool"
+why[package-test]="die Prüfungen des Debian-Pakets"
+needs[ci]="${needs[bench]} ${needs[style]} ${needs[fuzz]} ${needs[package-test]} chromium weston
+          xwayland"
 why[ci]="die CI"
 
 log=${BAUM_LOG_DIR:-build-logs}/apt.log
@@ -74,15 +77,23 @@ if [ -z "$(find "$updated" -mmin -60 2>/dev/null)" ]; then
     scripts/quietly.sh "$log" "${sudo[@]}" apt-get update
     touch "$updated"
 fi
-all=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst' || true)
-if [ ${#missing[@]} -eq 1 ] && [ "$all" -le 1 ]; then
-    echo "Einrichtung: Für $list wird ${missing[0]} installiert (1 Debian-Paket; Einzelheiten in $log)."
+# What apt would do, counted as dpkg counts it afterwards: the packages new to this machine,
+# apart from those it would only bring up to date.
+plan=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null || true)
+new=$(grep -c -E '^Inst [^ ]+ \(' <<<"$plan" || true)
+upgraded=$(grep -c -E '^Inst [^ ]+ \[' <<<"$plan" || true)
+also=
+[ "$upgraded" -eq 0 ] || also="; dazu werden $upgraded installierte aktualisiert"
+if [ ${#missing[@]} -eq 1 ] && [ "$new" -le 1 ]; then
+    echo "Einrichtung: Für $list wird ${missing[0]} installiert (1 neues Debian-Paket$also;" \
+        "Einzelheiten in $log)."
 elif [ ${#missing[@]} -eq 1 ]; then
     echo "Einrichtung: Für $list wird ${missing[0]} installiert (mit allem, was es braucht," \
-        "$all Debian-Pakete; Einzelheiten in $log)."
+        "$new neue Debian-Pakete$also; Einzelheiten in $log)."
 else
     echo "Einrichtung: Für $list werden ${missing[*]} installiert (mit allem, was sie brauchen," \
-        "$all Debian-Pakete; Einzelheiten in $log)."
+        "$new neue Debian-Pakete$also; Einzelheiten in $log)."
 fi
+# apt waits up to ten minutes for a lock that another installation holds.
 scripts/quietly.sh "$log" "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}"
+    apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}"

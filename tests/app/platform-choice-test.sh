@@ -12,14 +12,9 @@ program=$1
 close_window=$2
 desktop_entry=$3
 
-if [ "${4:-}" != "--on-display" ]; then
-    unset QT_QPA_PLATFORM
-    export WAYLAND_DISPLAY=baum-no-compositor XDG_SESSION_TYPE=wayland
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24 -dpi 96' \
-        "$0" "$program" "$close_window" "$desktop_entry" --on-display
-fi
-
 . "$(dirname "$0")/session.sh"
+export WAYLAND_DISPLAY=baum-no-compositor XDG_SESSION_TYPE=wayland
+on_virtual_display 1024x768x24 "$@"
 
 "$program" &
 pid=$!

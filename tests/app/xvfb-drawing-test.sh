@@ -13,13 +13,9 @@ close_window=$2
 window_shot=$3
 screenshots=${4:-}
 
-if [ "${5:-}" != "--on-display" ]; then
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1600x1000x24 -dpi 96' \
-        "$0" "$program" "$close_window" "$window_shot" "$screenshots" --on-display
-fi
-
 . "$(dirname "$0")/session.sh"
+unset WAYLAND_DISPLAY
+on_virtual_display 1600x1000x24 "$@"
 
 "$program" &
 pid=$!

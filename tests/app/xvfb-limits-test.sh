@@ -12,13 +12,9 @@ set -euo pipefail
 program=$1
 close_window=$2
 
-if [ "${3:-}" != "--on-display" ]; then
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24 -dpi 96' \
-        "$0" "$program" "$close_window" --on-display
-fi
-
 . "$(dirname "$0")/session.sh"
+unset WAYLAND_DISPLAY
+on_virtual_display 1024x768x24 "$@"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 name=$(basename "$program")

@@ -14,20 +14,32 @@ program=$1
 close_window=$2
 text_width=$3
 
-if [ "${4:-}" != "--on-display" ]; then
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24 -dpi 96' \
-        "$0" "$program" "$close_window" "$text_width" --on-display
-fi
-
 . "$(dirname "$0")/session.sh"
+unset WAYLAND_DISPLAY
+on_virtual_display 1024x768x24 "$@"
 
-"$program" &
+# A launcher that follows the desktop entry's StartupNotify=true gives the program an id in
+# DESKTOP_STARTUP_ID and shows that it starts until the program, as its window appears,
+# says that it has: in _NET_STARTUP_INFO messages to the root window, which xev hears (and
+# writes down at once, line by line, not when its buffer is full).
+stdbuf -oL xev -root -event property >"$helper_logs/xev.log" 2>&1 &
+xev=$!
+trap 'kill $xev 2>/dev/null || true' EXIT
+xev_listens() {
+    xprop -root -f _BAUM_TEST 8s -set _BAUM_TEST listening
+    grep -q '_BAUM_TEST' "$helper_logs/xev.log"
+}
+wait_until 30 xev_listens || fail "xev does not hear the root window"
+
+DESKTOP_STARTUP_ID=baumprotokoll-test_TIME0 "$program" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid $xev 2>/dev/null || true' EXIT
 
 window=$(find_window "$pid" '^Form1$')
 [ -n "$window" ] || fail "no window Form1 appeared"
+wait_until 30 grep -q '_NET_STARTUP_INFO_BEGIN' "$helper_logs/xev.log" ||
+    fail "the program did not say that it has started (startup notification)"
+kill "$xev"
 geometry=$(xwininfo -id "$window")
 for expected in 'Absolute upper-left X:  200' 'Absolute upper-left Y:  99' \
                 'Width: 679' 'Height: 483'; do
@@ -35,15 +47,15 @@ for expected in 'Absolute upper-left X:  200' 'Absolute upper-left Y:  99' \
 done
 
 # The protocol appears in the text area: the window's picture changes.
-before=$(xwd -silent -id "$window" | md5sum)
+picture() {
+    xwd -silent -id "$window" | md5sum
+}
+changed() {
+    [ "$(picture)" != "$before" ]
+}
+before=$(picture)
 xdotool key Return
-after=$before
-for _ in $(seq 100); do
-    after=$(xwd -silent -id "$window" | md5sum)
-    [ "$after" != "$before" ] && break
-    sleep 0.1
-done
-[ "$after" != "$before" ] || fail "Return wrote nothing"
+wait_until 30 changed || fail "Return wrote nothing"
 
 # Window lists and minimised windows show the program's title; the caption stays Form1.
 icon_name=$(xprop -id "$window" _NET_WM_ICON_NAME)
@@ -60,12 +72,10 @@ xdotool mousemove --window "$window" 100 24 click 1
 error_boxes() {
     xdotool search --all --onlyvisible --pid "$pid" --name '^baumprotokoll$' | grep -vx "$window"
 }
-box=
-for _ in $(seq 600); do
-    box=$(error_boxes | head -n 1) && break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "no error box appeared"
+error_box_shown() {
+    box=$(error_boxes | head -n 1)
+}
+wait_until 30 error_box_shown || fail "no error box appeared"
 box_width=$(xwininfo -id "$box" | sed -n 's/^ *Width: //p')
 box_height=$(xwininfo -id "$box" | sed -n 's/^ *Height: //p')
 [ "$box_width" -ge 341 ] && [ "$box_width" -le 512 ] ||
@@ -75,26 +85,15 @@ box_height=$(xwininfo -id "$box" | sed -n 's/^ *Height: //p')
     fail "error box $box_height pixels high: the message does not wrap"
 xdotool windowfocus --sync "$box"
 xdotool key Return
-for _ in $(seq 600); do
-    error_boxes >/dev/null || break
-    sleep 0.1
-done
-error_boxes >/dev/null && fail "the error box stayed after Return"
+wait_until 30 eval '! error_boxes >/dev/null' || fail "the error box stayed after Return"
 
 # Close it as a window manager does, and give it a minute to end.
 close_and_expect_exit "$close_window" "$window" "$pid"
 trap - EXIT
 
 # --- Under openbox ---
-command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps.sh installs it)"
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
+start_openbox
 trap 'kill $wm 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
 
 # A small stack: a deep tree ends in the error box "Stapelüberlauf.", the shortest there is.
 (ulimit -s 400 && exec "$program") &
@@ -111,17 +110,14 @@ for size in 16 22 24 32 48 64 128 256; do
     grep -qF "Icon ($size x $size)" <<<"$icons" || fail "no icon of $size pixels ($icons)"
 done
 
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-xdotool mousemove --window "$window" 250 20 click 1
-xdotool key ctrl+a
+# By keys alone: openbox holds a click until it has seen it, while the keys typed after it
+# go on to the window at once. From Button1, which has the focus, three fields back to the
+# depth, which comes selected whole, and forward again to the button.
+activate "$window"
+xdotool key shift+Tab shift+Tab shift+Tab
 xdotool type --delay 2 100000
-xdotool mousemove --window "$window" 100 24 click 1
-box=
-for _ in $(seq 300); do
-    box=$(error_boxes | head -n 1) && break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "no error box appeared for a stack overflow"
+xdotool key Tab Tab Tab Return
+wait_until 30 error_box_shown || fail "no error box appeared for a stack overflow"
 # Debian's openbox draws the title in sans, bold, 8 points (rc.xml), beside the window's icon
 # and three buttons of the theme Clearlooks: it shows the whole of a title that takes w pixels
 # on a window w + 106 pixels wide or wider, and cuts it on narrower ones.
@@ -135,13 +131,9 @@ box_width=$(xwininfo -id "$box" | sed -n 's/^ *Width: //p')
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the program ended while its error box was up"
 xwininfo -id "$window" | grep -q 'IsViewable' || fail "the window closed while the box was up"
-xdotool windowactivate --sync "$box" 2>/dev/null || true
+activate "$box"
 xdotool key Return
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the close request was dropped: the program runs on after the box"
+wait_until 30 ended "$pid" || fail "the close request was dropped: the program runs on after the box"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status after the close request was carried out"

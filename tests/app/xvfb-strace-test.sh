@@ -15,13 +15,9 @@ set -euo pipefail
 program=$1
 close_window=$2
 
-if [ "${3:-}" != "--on-display" ]; then
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1600x1000x24 -dpi 96' \
-        "$0" "$program" "$close_window" --on-display
-fi
-
 . "$(dirname "$0")/session.sh"
+unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME
+on_virtual_display 1600x1000x24 "$@"
 command -v strace >/dev/null || fail "strace is not installed (scripts/install-deps.sh installs it)"
 
 scratch=$(mktemp -d)

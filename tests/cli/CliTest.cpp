@@ -5,20 +5,14 @@
 #include "runtime/DecimalText.h"
 #include "runtime/ProtocolWriter.h"
 
+#include "common/HeldTool.h"
 #include "common/SvgSegments.h"
 #include "common/ToolRun.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -468,7 +462,9 @@ void CliTest::keepsWhatOthersWrote_data()
 
 // Another writer appends a line to the log between two writes of the tool, whose output then
 // meets a file-size limit: the log keeps what was in it, the tool's first bytes, the other
-// line and what the tool could write after it; the tool says that its output failed.
+// line and what the tool could write after it; the tool says that its output failed. The
+// tool is held under ptrace right after its first write, so the other line always lands
+// there, however busy the machine is.
 void CliTest::keepsWhatOthersWrote()
 {
     QFETCH(QStringList, arguments);
@@ -488,63 +484,33 @@ void CliTest::keepsWhatOthersWrote()
     const qsizetype limitBlocks = (before.size() + 1536 * 1024) / 512;
     QVERIFY(output.size() > limitBlocks * 512);
 
-    int tries = 0;
-    for (;; ++tries) {
-        QVERIFY2(tries < 20, "the tool ended each time before it could be stopped");
-        QFile log(logName);
-        QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        log.write(before);
-        log.close();
-        const QByteArray script =
-            u"trap '' XFSZ; ulimit -f %1; exec nice -n 19 \"$0\" %2 >> '%3'"_s.arg(limitBlocks)
-                .arg(arguments.join(u' '), logName)
-                .toUtf8();
-        const pid_t tool = ::fork();
-        if (tool == 0) {
-            ::setenv("LC_ALL", "C", 1);
-            const int errors = ::open(QFile::encodeName(folder.filePath(u"err"_s)).constData(),
-                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ::dup2(errors, STDERR_FILENO);
-            ::execl("/bin/sh", "sh", "-c", script.constData(), BAUM_CLI, nullptr);
-            ::_exit(127);
-        }
-        // Stopped as soon as its first write shows, unless it has ended already.
-        QElapsedTimer waiting;
-        waiting.start();
-        struct stat status
-        {};
-        while (::stat(QFile::encodeName(logName).constData(), &status) == 0 &&
-               status.st_size == before.size() && waiting.elapsed() < 20000) {
-        }
-        ::kill(tool, SIGSTOP);
-        int waited = 0;
-        ::waitpid(tool, &waited, WUNTRACED);
-        if (!WIFSTOPPED(waited)) {
-            continue;
-        }
-        QVERIFY(log.open(QIODevice::Append));
-        const qint64 toolsFirst = log.size() - before.size();
-        log.write(foreign);
-        log.close();
-        ::kill(tool, SIGCONT);
-        ::waitpid(tool, &waited, 0);
-        QVERIFY(WIFEXITED(waited));
-        QCOMPARE(WEXITSTATUS(waited), 1);
-        QFile errors(folder.filePath(u"err"_s));
-        QVERIFY(errors.open(QIODevice::ReadOnly));
-        QCOMPARE(errors.readAll(), u"Die Ausgabe kann nicht geschrieben werden.\n"_s.toUtf8());
+    QFile log(logName);
+    QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    log.write(before);
+    log.close();
+    const QString script =
+        u"export LC_ALL=C; trap '' XFSZ; ulimit -f %1; exec \"$0\" %2 >> '%3'"_s.arg(limitBlocks)
+            .arg(arguments.join(u' '), logName);
+    HeldTool tool(script, folder.filePath(u"err"_s));
+    QVERIFY2(tool.holdAfterGrowth(logName, before.size()), qPrintable(tool.failure()));
+    QVERIFY(log.open(QIODevice::Append));
+    const qint64 toolsFirst = log.size() - before.size();
+    log.write(foreign);
+    log.close();
+    QCOMPARE(tool.releaseAndWait(), 1);
+    QFile errors(folder.filePath(u"err"_s));
+    QVERIFY(errors.open(QIODevice::ReadOnly));
+    QCOMPARE(errors.readAll(), u"Die Ausgabe kann nicht geschrieben werden.\n"_s.toUtf8());
 
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        const QByteArray after = log.readAll();
-        QCOMPARE(after.size(), limitBlocks * 512);
-        QCOMPARE(after.first(before.size()), before);
-        QVERIFY(toolsFirst > 0);
-        QVERIFY(output.startsWith(after.sliced(before.size(), toolsFirst)));
-        QCOMPARE(after.sliced(before.size() + toolsFirst, foreign.size()), foreign);
-        const QByteArray toolsLater = after.sliced(before.size() + toolsFirst + foreign.size());
-        QCOMPARE(toolsLater, output.sliced(toolsFirst, toolsLater.size()));
-        return;
-    }
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray after = log.readAll();
+    QCOMPARE(after.size(), limitBlocks * 512);
+    QCOMPARE(after.first(before.size()), before);
+    QVERIFY(toolsFirst > 0);
+    QVERIFY(output.startsWith(after.sliced(before.size(), toolsFirst)));
+    QCOMPARE(after.sliced(before.size() + toolsFirst, foreign.size()), foreign);
+    const QByteArray toolsLater = after.sliced(before.size() + toolsFirst + foreign.size());
+    QCOMPARE(toolsLater, output.sliced(toolsFirst, toolsLater.size()));
 }
 
 void CliTest::quotesLongInputShortened_data()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build into a temporary DESTDIR and checks the tree as a desktop would use it.
+# Installs the build into a temporary DESTDIR and checks the tree as a desktop would use it,
+# readable by every user although the umask would let the group write (0002).
 #   install-test.sh BUILD-DIR
 set -euo pipefail
 build=$1
@@ -9,13 +10,19 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# WIDTHxHEIGHT of a PNG picture, from its header.
+png_size() {
+    local header
+    header=$(od -An -tx1 -j16 -N8 "$1" | tr -d ' \n')
+    echo "$((16#${header:0:8}))x$((16#${header:8:8}))"
+}
 
-DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+(umask 0002 && DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null)
 
 for file in bin/baumprotokoll bin/baumprotokoll-cli \
             share/applications/de.baumprotokoll.baumprotokoll.desktop \
             share/metainfo/de.baumprotokoll.baumprotokoll.metainfo.xml \
-            share/icons/hicolor/32x32/apps/baumprotokoll.png \
+            share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/baumprotokoll.png \
             share/icons/hicolor/scalable/apps/baumprotokoll.svg \
             share/man/man1/baumprotokoll.1.gz share/man/man1/baumprotokoll-cli.1.gz \
             share/man/de/man1/baumprotokoll.1.gz share/man/de/man1/baumprotokoll-cli.1.gz \
@@ -24,6 +31,15 @@ for file in bin/baumprotokoll bin/baumprotokoll-cli \
 done
 for program in baumprotokoll baumprotokoll-cli; do
     [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
+done
+modes=$(cd "$root" && find usr -printf '%y %m %p\n' |
+    grep -v -E '^(d 755 .*|f 644 usr/share/.*|f 755 usr/bin/[^/]*)$' || true)
+[ -z "$modes" ] || fail "modes other than 0755 for folders and programs, 0644 for files: $modes"
+# Each picture in the folder of its size.
+for icon in "$root"/usr/share/icons/hicolor/*x*/apps/baumprotokoll.png; do
+    size=$(basename "$(dirname "$(dirname "$icon")")")
+    [ "$(png_size "$icon")" = "$size" ] ||
+        fail "${icon#"$root"} is $(png_size "$icon") pixels"
 done
 unexpected=$(cd "$root/usr" && find . -type f | grep -v -E '^\./(bin|share/(applications|metainfo|icons|man|doc/baumprotokoll))/' || true)
 [ -z "$unexpected" ] || fail "files that do not belong in the package: $unexpected"
