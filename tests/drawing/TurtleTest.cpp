@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/Turtle.h"
 
-#include "runtime/DecimalText.h"
 #include "runtime/Exception.h"
+
+#include "common/ExtendedFields.h"
 
 #include <QTest>
 
@@ -38,16 +39,6 @@ public:
     }
     QStringList moves;
 };
-
-// A number as its fields, "+3FFE.8000000000000000" for 0.5: a difference shows every bit.
-QString fields(const Real &value)
-{
-    const runtime::Extended &x = value.extended();
-    return u"%1%2.%3"_s.arg(x.negative() ? u"-"_s : u"+"_s)
-        .arg(x.exponent(), 4, 16, QChar(u'0'))
-        .arg(x.significand(), 16, 16, QChar(u'0'))
-        .toUpper();
-}
 
 // Commands such as "VW 10/DL 45", through the grammar.
 void follow(Turtle &turtle, const QString &commands)
@@ -223,8 +214,8 @@ void TurtleTest::pointsTheSameWayEverywhere()
     Turtle turtle(log);
     follow(turtle, turns);
     const drawing::Direction direction = drawing::Direction::of(turtle.heading());
-    QCOMPARE(fields(direction.sine), sine);
-    QCOMPARE(fields(direction.cosine), cosine);
+    QCOMPARE(fields(direction.sine.extended()), sine);
+    QCOMPARE(fields(direction.cosine.extended()), cosine);
 
     if constexpr (std::numeric_limits<long double>::digits >= 64) {
         const runtime::Extended heading = turtle.heading().extended();

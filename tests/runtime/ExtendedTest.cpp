@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/ExtendedFields.h"
 #include "common/X87Reference.h"
 
 #include "runtime/Extended.h"
@@ -16,24 +17,6 @@ using runtime::Extended;
 using runtime::FloatSignals;
 
 namespace {
-
-// A number written as its fields, "-3FFF.C000000000000000" for −1.5: sign, biased exponent
-// and significand in hexadecimal, so that a difference shows every bit.
-QString fields(const Extended &x)
-{
-    return u"%1%2.%3"_s.arg(x.negative() ? u"-"_s : u"+"_s)
-        .arg(x.exponent(), 4, 16, QChar(u'0'))
-        .arg(x.significand(), 16, 16, QChar(u'0'))
-        .toUpper();
-}
-
-Extended fromFields(const QString &text)
-{
-    const bool negative = text.startsWith(u'-');
-    const QStringList parts = text.sliced(1).split(u'.');
-    return {negative, static_cast<std::uint16_t>(parts[0].toUInt(nullptr, 16)),
-            parts[1].toULongLong(nullptr, 16)};
-}
 
 // The signals as letters: Invalid, Zero divide, Overflow, Underflow, Precision (inexact).
 QString letters(unsigned flags)
