@@ -67,10 +67,7 @@ public:
         if (value == 0) {
             return {};
         }
-        int shift = 0;
-        while (((value << shift) & kIntegerBit) == 0) {
-            ++shift;
-        }
+        const int shift = std::countl_zero(value);
         return fromSignificand(value << shift, -shift);
     }
     // numerator / denominator, rounded to nearest with ties to even, as the compiler rounds
@@ -245,14 +242,19 @@ private:
         out = {negative, static_cast<std::uint16_t>(exponent), kept};
         return true;
     }
-    // a + b where both and the sum are normal, or a normal number and a zero; else false, and
-    // no flag raised.
+    // a + b where both and the sum are normal, or where one or both are zeros and the other
+    // normal; else false, and no flag raised.
     static bool addsNormals(Extended a, Extended b, Extended &sum, FloatSignals &flags)
     {
         if (!a.isNormal() || !b.isNormal()) {
-            if (a.isNormal() && b.isZero()) {
-                sum = a;
-                return true;
+            if (a.isZero() || b.isZero()) {
+                const Extended &other = a.isZero() ? b : a;
+                if (other.isZero()) {
+                    sum = {a.negative_ && b.negative_, 0, 0}; // −0 only of two
+                    return true;
+                }
+                sum = other;
+                return other.isNormal();
             }
             return false;
         }
@@ -297,11 +299,14 @@ private:
         return roundsNormal(a.negative_, exponent - shift, kept, differenceLow << shift, false, sum,
                             flags);
     }
-    // a × b where both and the product are normal; else false, and no flag raised.
+    // a × b where both and the product are normal, or where one is a zero and the other a
+    // zero or normal; else false, and no flag raised.
     static bool multipliesNormals(Extended a, Extended b, Extended &product, FloatSignals &flags)
     {
         if (!a.isNormal() || !b.isNormal()) {
-            return false;
+            const bool finite = (a.isZero() || a.isNormal()) && (b.isZero() || b.isNormal());
+            product = {a.negative_ != b.negative_, 0, 0};
+            return finite && (a.isZero() || b.isZero());
         }
         const UInt128 wide = UInt128::product(a.significand_, b.significand_);
         // The product of two significands lies in [2^126, 2^128).
