@@ -8,6 +8,7 @@
 
 #include "Figures.h"
 
+#include "app/DrawingPainter.h"
 #include "app/DrawingView.h"
 #include "app/DrawingWindow.h"
 #include "app/ProtocolFiles.h"
@@ -56,7 +57,8 @@ private:
     int lines_ = 0;
 };
 
-// The floor: the same lines, drawn as the view draws its lines in full colour.
+// The floor: the same lines, drawn as the view draws its lines in full colour, with the pen
+// that grows with the view as the view's does.
 class FloorView : public QWidget
 {
 public:
@@ -68,9 +70,9 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), palette().color(QPalette::Base));
         painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(palette().color(QPalette::Text), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
+        painter.setPen(app::DrawingFit::pen(palette().color(QPalette::Text),
+                                            app::DrawingFit::kLineWidth *
+                                                app::DrawingPainter::growthFor(size())));
         painter.drawLines(lines);
     }
 };

@@ -12,23 +12,28 @@ QString messageText(Msg id)
     case Msg::DrawingTitle:
         return u"Zeichnung"_s;
     case Msg::ShowDrawing:
-        return u"Zeichnung zeigen"_s;
+        return u"&Zeichnung zeigen"_s;
     case Msg::SaveProtocol:
-        return u"Protokoll speichern…"_s;
+        return u"&Protokoll speichern…"_s;
     case Msg::SavePicture:
-        return u"Bild speichern…"_s;
+        return u"&Bild speichern…"_s;
     case Msg::First:
-        return u"Anfang"_s;
+        return u"&Anfang"_s;
     case Msg::Previous:
-        return u"Zurück"_s;
+        return u"&Zurück"_s;
+    // The same letter whichever the button shows.
     case Msg::Play:
-        return u"Abspielen"_s;
+        return u"Abspie&len"_s;
     case Msg::Pause:
-        return u"Anhalten"_s;
+        return u"Anha&lten"_s;
     case Msg::Next:
-        return u"Vor"_s;
+        return u"&Vor"_s;
     case Msg::Last:
-        return u"Ende"_s;
+        return u"&Ende"_s;
+    case Msg::FullScreen:
+        return u"V&ollbild"_s;
+    case Msg::LeaveFullScreen:
+        return u"V&ollbild beenden"_s;
     case Msg::FirstTip:
         return u"Zur ersten Zeile (Pos1)"_s;
     case Msg::PreviousTip:
@@ -39,16 +44,40 @@ QString messageText(Msg id)
         return u"Eine Zeile vor (Pfeil rechts)"_s;
     case Msg::LastTip:
         return u"Zur letzten Zeile (Ende)"_s;
+    case Msg::FullScreenTip:
+        return u"Die Zeichnung auf dem ganzen Bildschirm zeigen oder wieder im Fenster "
+               u"(Strg+Umschalt+F, F11; Esc beendet das Vollbild)"_s;
     case Msg::Speed:
         return u"&Geschwindigkeit:"_s;
+    case Msg::SpeedUnitOne:
+        return u" Zeile/s"_s;
     case Msg::SpeedUnit:
         return u" Zeilen/s"_s;
     case Msg::SpeedName:
         return u"Geschwindigkeit in Zeilen je Sekunde"_s;
+    case Msg::Zoom:
+        return u"Vergrößerung: %s %"_s;
+    case Msg::ZoomTip:
+        return u"Strg+Mausrad, Strg++ und Strg+− vergrößern und verkleinern, Strg+0 zeigt den "
+               u"ganzen Baum; Ziehen mit der Maus oder Strg+Pfeiltasten verschieben ihn"_s;
     case Msg::ViewName:
         return u"Zeichnung des Protokolls"_s;
+    case Msg::LegendName:
+        return u"Legende"_s;
+    case Msg::LegendDrawn:
+        return u"schon gezeichnet"_s;
+    case Msg::LegendLater:
+        return u"noch nicht gezeichnet"_s;
+    case Msg::LegendLine:
+        return u"Linie der Zeile"_s;
+    case Msg::LegendCall:
+        return u"Aufruf der Zeile, VW bis RW"_s;
+    case Msg::LegendTurtle:
+        return u"Schildkröte"_s;
     case Msg::Status:
         return u"Zeile %s von %s · Ebene %s · %s"_s;
+    case Msg::StatusAfterEnd:
+        return u"Nach Zeile %s von %s · alles gezeichnet"_s;
     case Msg::StatusEmpty:
         return u"Das Textfeld enthält kein Protokoll"_s;
     case Msg::SvgFilter:
@@ -107,10 +136,17 @@ QString messageText(Msg id)
         return u"%s: Die Verbindung zur grafischen Oberfläche ist abgebrochen (%s)"_s;
     case Msg::NoWindowSystem:
         return u"%s: Die grafische Oberfläche ist nicht erreichbar (%s)"_s;
+    case Msg::NoDisplayVariable:
+        return u"weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"_s;
     case Msg::NoWaylandPlugin:
         return u"%s: Die grafische Oberfläche ist nicht erreichbar (%s): Für Wayland fehlt das Paket qt6-wayland"_s;
     }
     return {};
+}
+
+QString plainCaption(Msg id)
+{
+    return messageText(id).remove(u'&').remove(u'…');
 }
 
 } // namespace app

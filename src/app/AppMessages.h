@@ -11,6 +11,7 @@
 // system cannot start or goes away.
 namespace app {
 
+// A caption's "&" marks the letter that, with Alt, presses its button or takes its entry.
 enum class Msg
 {
     DrawingTitle,
@@ -23,16 +24,29 @@ enum class Msg
     Pause,
     Next,
     Last,
+    FullScreen,
+    LeaveFullScreen,
     FirstTip,
     PreviousTip,
     PlayTip,
     NextTip,
     LastTip,
+    FullScreenTip,
     Speed,
+    SpeedUnitOne,
     SpeedUnit,
     SpeedName,
+    Zoom,
+    ZoomTip,
     ViewName,
+    LegendName,
+    LegendDrawn,
+    LegendLater,
+    LegendLine,
+    LegendCall,
+    LegendTurtle,
     Status,
+    StatusAfterEnd,
     StatusEmpty,
     SvgFilter,
     PngFilter,
@@ -64,10 +78,13 @@ enum class Msg
     NoMemoryForWindowSystem,
     WindowSystemLost,
     NoWindowSystem,
+    NoDisplayVariable,
     NoWaylandPlugin,
 };
 
 QString messageText(Msg id);
+// The caption of `id` as said and shown in a title: without its "&" and its "…".
+QString plainCaption(Msg id);
 
 // The text of `id` with its "%s" places filled in, as every message is.
 using runtime::formatMessage;

@@ -2,60 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DrawingView.h"
 
+#include "app/DrawingAccessible.h"
+
 #include "widgets/TApplication.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QWheelEvent>
 
-#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace app {
 
 namespace {
 
-// The widths of the pens, in pixels of the view, beside the tree's lines: the mark of the
-// caret's call beneath them, the caret's own line above them.
-constexpr double kCallWidth = 7;
-constexpr double kCaretWidth = 3.5;
-// A click this close to a line hits it.
-constexpr double kHitDistance = 5;
-// The turtle's size, tip to tail, within the room around the drawing.
-constexpr double kTurtleLength = 16;
-static_assert(kTurtleLength < DrawingFit::kMargin);
-
-// A colour that stands out in light and in dark palettes alike.
-const QColor kCaretColour(230, 60, 20);
-
-// `part` of `colour` on `background`, as an opaque colour: a translucent pen is stroked as
-// a path, several times slower than the lines of an opaque one.
-QColor mixed(const QColor &colour, const QColor &background, double part)
-{
-    const auto mix = [part](int a, int b) {
-        return static_cast<int>(std::lround(part * a + (1 - part) * b));
-    };
-    return QColor(mix(colour.red(), background.red()), mix(colour.green(), background.green()),
-                  mix(colour.blue(), background.blue()));
-}
-
-double distanceToSegment(QPointF place, const QLineF &line)
-{
-    const QPointF along = line.p2() - line.p1();
-    const double lengthSquared = QPointF::dotProduct(along, along);
-    const double t =
-        lengthSquared > 0
-            ? std::clamp(QPointF::dotProduct(place - line.p1(), along) / lengthSquared, 0.0, 1.0)
-            : 0.0;
-    const QPointF nearest = line.p1() + t * along;
-    return std::hypot(place.x() - nearest.x(), place.y() - nearest.y());
-}
+// One notch of a mouse wheel.
+constexpr double kWheelNotch = 120;
 
 } // namespace
 
 DrawingView::DrawingView(QWidget *parent) : QWidget(parent)
 {
+    installDrawingAccessibles();
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -64,7 +34,7 @@ DrawingView::DrawingView(QWidget *parent) : QWidget(parent)
 void DrawingView::setModel(const drawing::ProtocolModel *model)
 {
     model_ = model;
-    layOut();
+    painter_.setModel(model_, size());
     update();
 }
 
@@ -76,105 +46,143 @@ void DrawingView::setCaretLine(int line)
     }
 }
 
-void DrawingView::layOut()
+QPointF DrawingView::toView(const drawing::Point &point) const
 {
-    if (model_ == nullptr) {
-        lines_.clear();
-        return;
-    }
-    fit_ = DrawingFit(model_->bounds(), size());
-    lines_.clear();
-    lines_.reserve(static_cast<qsizetype>(model_->segments().size()));
-    for (const drawing::ProtocolModel::Segment &segment : model_->segments()) {
-        lines_.append(QLineF(fit_.place(segment.from), fit_.place(segment.to)));
-    }
+    return zoom_.transform(size()).map(painter_.place(point));
 }
 
 void DrawingView::resizeEvent(QResizeEvent * /*event*/)
 {
-    Application->dispatch([this] { layOut(); });
+    Application->dispatch([this] { painter_.setModel(model_, size()); });
 }
 
 void DrawingView::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
-    if (model_ == nullptr || model_->lines().empty()) {
-        return;
-    }
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int caret = std::clamp(caretLine_, 0, static_cast<int>(model_->lines().size()) - 1);
-    const int drawn = model_->segmentsThrough(caret);
-    const QColor ink = palette().color(QPalette::Text);
-    paintMarks(painter, caret);
-    painter.setPen(DrawingFit::pen(mixed(ink, palette().color(QPalette::Base), 0.25)));
-    painter.drawLines(lines_.constData() + drawn, static_cast<int>(lines_.size()) - drawn);
-    painter.setPen(DrawingFit::pen(ink));
-    painter.drawLines(lines_.constData(), drawn);
-    const drawing::ProtocolModel::Line &state = model_->lines()[static_cast<std::size_t>(caret)];
-    if (state.segment >= 0) {
-        painter.setPen(DrawingFit::pen(kCaretColour, kCaretWidth));
-        painter.drawLine(lines_[state.segment]);
-    }
-    paintTurtle(painter, state);
+    painter_.paint(painter, zoom_.transform(size()), caretLine_, palette());
 }
 
-// The lines of the caret's call, from its VW line to its RW line, on a broad band beneath.
-void DrawingView::paintMarks(QPainter &painter, int caretLine) const
+void DrawingView::zoomIn()
 {
-    const drawing::ProtocolModel::Line &state =
-        model_->lines()[static_cast<std::size_t>(caretLine)];
-    const int first = model_->segmentsThrough(state.callFirst - 1);
-    const int last = model_->segmentsThrough(state.callLast);
-    const QColor band =
-        mixed(palette().color(QPalette::Highlight), palette().color(QPalette::Base), 0.35);
-    painter.setPen(DrawingFit::pen(band, kCallWidth));
-    painter.drawLines(lines_.constData() + first, last - first);
+    zoomBy(DrawingZoom::kStep, zoomPoint());
 }
 
-// A small arrow head at the turtle's place, pointing where it heads.
-void DrawingView::paintTurtle(QPainter &painter, const drawing::ProtocolModel::Line &state) const
+void DrawingView::zoomOut()
 {
-    const QPointF tip = toView(state.position);
-    // Heading up is towards smaller y; turning left turns towards smaller x.
-    const double radians = static_cast<double>(state.heading) * std::numbers::pi / 180;
-    const QPointF ahead(-std::sin(radians), -std::cos(radians));
-    const QPointF side(ahead.y(), -ahead.x());
-    QPainterPath arrow;
-    arrow.moveTo(tip);
-    arrow.lineTo(tip - kTurtleLength * ahead + kTurtleLength / 2.5 * side);
-    arrow.lineTo(tip - kTurtleLength * 0.7 * ahead);
-    arrow.lineTo(tip - kTurtleLength * ahead - kTurtleLength / 2.5 * side);
-    arrow.closeSubpath();
-    painter.setPen(DrawingFit::pen(palette().color(QPalette::Base), 1));
-    painter.setBrush(kCaretColour);
-    painter.drawPath(arrow);
+    zoomBy(1 / DrawingZoom::kStep, zoomPoint());
+}
+
+void DrawingView::fitWhole()
+{
+    zoom_.fit();
+    zoomed();
+}
+
+void DrawingView::panStep(QPoint direction)
+{
+    panBy(QPointF(-direction.x() * width() / 8.0, -direction.y() * height() / 8.0));
+}
+
+QPointF DrawingView::zoomPoint() const
+{
+    const QPoint pointer = QCursor::pos();
+    return QApplication::widgetAt(pointer) == this ? QPointF(mapFromGlobal(pointer))
+                                                   : QPointF(width() / 2.0, height() / 2.0);
+}
+
+void DrawingView::zoomBy(double times, QPointF about)
+{
+    zoom_.zoomBy(times, about, size());
+    zoomed();
+}
+
+void DrawingView::panBy(QPointF distance)
+{
+    zoom_.panBy(distance, size());
+    update();
+}
+
+void DrawingView::zoomed()
+{
+    setCursor(zoom_.fits() ? Qt::ArrowCursor : Qt::OpenHandCursor);
+    update();
+    emit zoomChanged();
 }
 
 void DrawingView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || model_ == nullptr) {
+    if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
-    const int segment = segmentNear(event->position());
+    pressedAt_ = event->position();
+    draggedTo_ = event->position();
+    dragging_ = false;
+}
+
+void DrawingView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!pressedAt_) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QPointF place = event->position();
+    Application->dispatch([this, place] {
+        if (!dragging_ &&
+            (place - *pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
+            dragging_ = true;
+            setCursor(Qt::ClosedHandCursor);
+        }
+        if (dragging_) {
+            panBy(place - draggedTo_);
+            draggedTo_ = place;
+        }
+    });
+}
+
+void DrawingView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !pressedAt_) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const QPointF place = event->position();
+    Application->dispatch([this, place] { released(place); });
+}
+
+// A press and a release without dragging between them is a click.
+void DrawingView::released(QPointF place)
+{
+    const bool clicked = !dragging_;
+    pressedAt_.reset();
+    dragging_ = false;
+    setCursor(zoom_.fits() ? Qt::ArrowCursor : Qt::OpenHandCursor);
+    if (!clicked || model_ == nullptr) {
+        return;
+    }
+    const int segment = painter_.segmentNear(place, zoom_.transform(size()));
     if (segment >= 0) {
         emit lineClicked(model_->segments()[static_cast<std::size_t>(segment)].line);
     }
 }
 
-int DrawingView::segmentNear(QPointF place) const
+// With Ctrl the wheel zooms about the mouse; without, it moves a zoomed drawing.
+void DrawingView::wheelEvent(QWheelEvent *event)
 {
-    int nearest = -1;
-    double best = kHitDistance;
-    for (qsizetype i = 0; i < lines_.size(); ++i) {
-        const double distance = distanceToSegment(place, lines_[i]);
-        if (distance <= best) {
-            best = distance;
-            nearest = static_cast<int>(i);
-        }
+    const QPointF turn = event->angleDelta();
+    if (event->modifiers() & Qt::ControlModifier) {
+        const QPointF place = event->position();
+        Application->dispatch([this, turn, place] {
+            zoomBy(std::pow(DrawingZoom::kStep, turn.y() / kWheelNotch), place);
+        });
+    } else if (!zoom_.fits()) {
+        const QPointF distance = event->pixelDelta().isNull() ? turn / 4 : event->pixelDelta();
+        Application->dispatch([this, distance] { panBy(distance); });
+    } else {
+        QWidget::wheelEvent(event);
+        return;
     }
-    return nearest;
+    event->accept();
 }
 
 } // namespace app

@@ -2,23 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/DrawingFit.h"
+#include "app/DrawingPainter.h"
+#include "app/DrawingZoom.h"
 
 #include "drawing/ProtocolModel.h"
 
-#include <QLineF>
-#include <QList>
 #include <QPointF>
 #include <QWidget>
 
-class QPainter;
+#include <optional>
 
 namespace app {
 
-// The turtle's way, fitted into the view with a margin: the lines up to and including the
-// caret's line in full colour, the later ones faint, the call that the caret's line belongs
-// to marked beneath its lines, the caret's own line highlighted, and the turtle where that
-// line leaves it. A click on a line asks for the caret on the line that drew it.
+// The turtle's way, fitted into the view, as DrawingPainter draws it, zoomed and moved as the
+// user likes: Ctrl and the mouse wheel zoom about the mouse, dragging with the mouse (or the
+// wheel alone) moves the drawing. A click on a line asks for the caret on the line that
+// drew it, at any zoom.
 class DrawingView : public QWidget
 {
     Q_OBJECT
@@ -28,33 +27,50 @@ public:
 
     // `model` must outlive the view or be replaced first.
     void setModel(const drawing::ProtocolModel *model);
+    // A line after the last one shows the drawing after the end.
     void setCaretLine(int line);
 
-    // Where a point of the drawing appears in the view.
-    QPointF toView(const drawing::Point &point) const { return fit_.place(point); }
+    // Where a point of the drawing appears in the view, at its zoom.
+    QPointF toView(const drawing::Point &point) const;
+
+    const DrawingZoom &zoom() const { return zoom_; }
+    // One step in or out, about the mouse where it is over the view, else about the middle.
+    void zoomIn();
+    void zoomOut();
+    // The whole drawing again.
+    void fitWhole();
+    // Looks an eighth of the view further in `direction` (-1, 0 or 1 each way).
+    void panStep(QPoint direction);
 
     QSize sizeHint() const override { return {480, 480}; }
-    QSize minimumSizeHint() const override { return {160, 120}; }
+    QSize minimumSizeHint() const override { return {160, 140}; }
 
 signals:
     void lineClicked(int line);
+    void zoomChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
-    void layOut();
-    void paintMarks(QPainter &painter, int caretLine) const;
-    void paintTurtle(QPainter &painter, const drawing::ProtocolModel::Line &state) const;
-    // The segment within a few pixels of `place`, or -1.
-    int segmentNear(QPointF place) const;
+    void zoomBy(double times, QPointF about);
+    void panBy(QPointF distance);
+    void zoomed();
+    QPointF zoomPoint() const;
+    void released(QPointF place);
 
     const drawing::ProtocolModel *model_ = nullptr;
     int caretLine_ = 0;
-    DrawingFit fit_;
-    QList<QLineF> lines_; // the model's segments, in the view's coordinates
+    DrawingPainter painter_;
+    DrawingZoom zoom_;
+    std::optional<QPointF> pressedAt_; // where the left button went down
+    QPointF draggedTo_;                // where the drawing was moved to last
+    bool dragging_ = false;
 };
 
 } // namespace app

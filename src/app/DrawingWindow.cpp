@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DrawingWindow.h"
 
+#include "app/DrawingLegend.h"
 #include "app/PictureFiles.h"
 #include "app/ProtocolFiles.h"
 
@@ -13,10 +14,14 @@
 #include "drawing/ModelSource.h"
 #include "drawing/PictureWriter.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -24,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -32,50 +38,102 @@ namespace app {
 
 namespace {
 
-constexpr QSize kDefaultSize(520, 600);
-constexpr QSize kMinimumSize(420, 360);
+constexpr QSize kDefaultSize(540, 640);
 // Between the main window and this one.
 constexpr int kGap = 8;
+// The fonts grow by steps of a quarter, up to three times, and take this part of the room
+// the window has beyond its smallest size, so that the controls they need still fit.
+constexpr double kFontStep = 0.25;
+constexpr double kMostFontGrowth = 3;
+constexpr double kFontRoom = 0.8;
 
-// Beside `main` on its right where the screen has room, else on its left, and always inside
-// the screen's available area.
-QPoint besidePlace(const QRect &main, QSize size, const QRect &area)
+// The same keys from the number block, where it sends them.
+QList<QKeySequence> withKeypad(std::initializer_list<QKeyCombination> keys)
 {
-    int x = main.right() + 1 + kGap;
-    if (x + size.width() > area.right() + 1) {
-        x = main.left() - kGap - size.width();
+    QList<QKeySequence> all;
+    for (const QKeyCombination key : keys) {
+        all.append(QKeySequence(key));
+        all.append(
+            QKeySequence(QKeyCombination(key.keyboardModifiers() | Qt::KeypadModifier, key.key())));
     }
-    return placedWithin(QRect(QPoint(x, main.top()), size), area).topLeft();
+    return all;
+}
+
+// Whether a user's input in the text area writes into its text where its caret is: typing,
+// deleting, pasting (also with the middle mouse button), undoing. Moving the caret, selecting
+// and copying do not.
+bool writesText(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::InputMethod:
+        return !static_cast<const QInputMethodEvent &>(event).commitString().isEmpty();
+    case QEvent::MouseButtonPress:
+        return static_cast<const QMouseEvent &>(event).button() == Qt::MiddleButton;
+    case QEvent::KeyPress:
+        break;
+    default:
+        return false;
+    }
+    const auto &key = static_cast<const QKeyEvent &>(event);
+    static const QKeySequence::StandardKey editing[] = {
+        QKeySequence::Cut,
+        QKeySequence::Paste,
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::Delete,
+        QKeySequence::Backspace,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteCompleteLine,
+        QKeySequence::InsertParagraphSeparator,
+        QKeySequence::InsertLineSeparator,
+    };
+    if (std::any_of(std::begin(editing), std::end(editing),
+                    [&key](QKeySequence::StandardKey standard) { return key.matches(standard); })) {
+        return true;
+    }
+    const QString text = key.text();
+    const bool control = key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    return key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete ||
+           (!control && !text.isEmpty() && QChar::isPrint(text.toUcs4().front()));
 }
 
 } // namespace
 
 DrawingWindow::DrawingWindow(TMemo &memo, char32_t separator, ProtocolFiles &files,
                              ProtocolPlayer::Clock clock)
-    : memo_(memo), separator_(separator), files_(files), player_(std::move(clock)),
+    : memo_(memo), separator_(separator), files_(files), player_(std::move(clock)), lineMark_(memo),
       view_(new DrawingView), status_(new QLabel)
 {
     setWindowTitle(app::messageText(Msg::DrawingTitle));
     // The main window alone decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setMinimumSize(kMinimumSize);
-    resize(kDefaultSize);
     buildControls();
+    buildKeys();
+    // Grown fonts never hold the window large: they shrink again with it.
+    usualMinimum_ = minimumSizeHint();
+    setMinimumSize(usualMinimum_);
+    resize(kDefaultSize.expandedTo(usualMinimum_));
 
     reading_.setSingleShot(true);
     reading_.setInterval(0);
     connect(&reading_, &QTimer::timeout, this, dispatched(this, &DrawingWindow::readText));
     connect(&memo_, &QPlainTextEdit::textChanged, this,
             dispatched(this, &DrawingWindow::textChanged));
-    connect(&memo_, &QPlainTextEdit::cursorPositionChanged, this,
-            dispatched(this, &DrawingWindow::caretMoved));
+    // Selecting all moves the caret without telling so.
+    for (const auto signal :
+         {&QPlainTextEdit::cursorPositionChanged, &QPlainTextEdit::selectionChanged}) {
+        connect(&memo_, signal, this, dispatched(this, &DrawingWindow::caretMoved));
+    }
     memo_.installEventFilter(this);
     memo_.viewport()->installEventFilter(this);
     connect(view_, &DrawingView::lineClicked, this, dispatched(this, &DrawingWindow::toLine));
+    connect(view_, &DrawingView::zoomChanged, this, dispatched(this, &DrawingWindow::showZoom));
     connect(&player_, &ProtocolPlayer::lineReached, this, &DrawingWindow::moveCaretTo);
     connect(&player_, &ProtocolPlayer::playingChanged, this, [this](bool playing) {
         playButton_->setText(app::messageText(playing ? Msg::Pause : Msg::Play));
-        playButton_->setAccessibleName(playButton_->text());
+        playButton_->setAccessibleName(app::plainCaption(playing ? Msg::Pause : Msg::Play));
     });
 }
 
@@ -86,18 +144,18 @@ ProtocolPlayer::Clock DrawingWindow::steadyClock()
     return [clock] { return clock->elapsed(); };
 }
 
-QPushButton *DrawingWindow::addButton(QLayout *row, Msg caption, void (DrawingWindow::*action)())
+// Return presses the button that has the focus; Space is the window's.
+QPushButton *DrawingWindow::addButton(QLayout *row, Msg caption, Action action)
 {
     auto *button = new QPushButton(app::messageText(caption));
-    // Said without the dots that announce a dialog.
-    button->setAccessibleName(button->text().remove(u'…'));
+    button->setAutoDefault(true);
+    button->setAccessibleName(app::plainCaption(caption));
     connect(button, &QPushButton::clicked, this, dispatched(this, action));
     row->addWidget(button);
     return button;
 }
 
-QPushButton *DrawingWindow::addStepButton(QLayout *row, Msg caption, Msg tip,
-                                          void (DrawingWindow::*action)())
+QPushButton *DrawingWindow::addStepButton(QLayout *row, Msg caption, Msg tip, Action action)
 {
     QPushButton *button = addButton(row, caption, action);
     button->setToolTip(app::messageText(tip));
@@ -108,6 +166,7 @@ QPushButton *DrawingWindow::addStepButton(QLayout *row, Msg caption, Msg tip,
 void DrawingWindow::buildControls()
 {
     view_->setAccessibleName(app::messageText(Msg::ViewName));
+    status_->setObjectName(u"status"_s);
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -118,39 +177,113 @@ void DrawingWindow::buildControls()
     addStepButton(steps, Msg::Next, Msg::NextTip, &DrawingWindow::toNext);
     addStepButton(steps, Msg::Last, Msg::LastTip, &DrawingWindow::toLast);
 
-    auto *files = new QHBoxLayout;
+    auto *settings = new QHBoxLayout;
     auto *speedLabel = new QLabel(app::messageText(Msg::Speed));
     speed_ = new QSpinBox;
     speed_->setRange(ProtocolPlayer::kSlowest, ProtocolPlayer::kFastest);
-    speed_->setValue(player_.speed());
-    speed_->setSuffix(app::messageText(Msg::SpeedUnit));
     speed_->setAccessibleName(app::messageText(Msg::SpeedName));
     speedLabel->setBuddy(speed_);
-    connect(speed_, &QSpinBox::valueChanged, this, [this](int value) { player_.setSpeed(value); });
-    files->addWidget(speedLabel);
-    files->addWidget(speed_);
-    files->addStretch();
+    const auto speedChanged = [this](int value) {
+        speed_->setSuffix(app::messageText(value == 1 ? Msg::SpeedUnitOne : Msg::SpeedUnit));
+        player_.setSpeed(value);
+    };
+    connect(speed_, &QSpinBox::valueChanged, this, speedChanged);
+    speed_->setValue(player_.speed());
+    speedChanged(player_.speed());
+    // Its digits, Backspace, Up and Down set the speed; the window's keys stay the window's.
+    speed_->installEventFilter(this);
+    zoom_ = new QLabel;
+    zoom_->setObjectName(u"zoom"_s);
+    zoom_->setToolTip(app::messageText(Msg::ZoomTip));
+    showZoom();
+    settings->addWidget(speedLabel);
+    settings->addWidget(speed_);
+    settings->addStretch();
+    settings->addWidget(zoom_);
+    fullScreenButton_ = addStepButton(settings, Msg::FullScreen, Msg::FullScreenTip,
+                                      &DrawingWindow::toggleFullScreen);
+
+    auto *files = new QHBoxLayout;
     addButton(files, Msg::SavePicture, &DrawingWindow::savePicture);
     addButton(files, Msg::SaveProtocol, &DrawingWindow::saveProtocol);
+    files->addStretch();
 
     auto *column = new QVBoxLayout(this);
     column->addWidget(view_, 1);
     column->addWidget(status_);
+    column->addWidget(new DrawingLegend);
     column->addLayout(steps);
+    column->addLayout(settings);
     column->addLayout(files);
     view_->setFocus();
 }
 
-void DrawingWindow::showBeside(const QWidget &mainWindow)
+void DrawingWindow::addKeys(const QList<QKeySequence> &keys, const std::function<void()> &action)
+{
+    auto *shortcut = new QAction(this);
+    shortcut->setShortcuts(keys);
+    shortcut->setShortcutContext(Qt::WindowShortcut);
+    connect(shortcut, &QAction::triggered, this,
+            [action] { Application->dispatch([&action] { action(); }); });
+    addAction(shortcut);
+    windowKeys_.append(keys);
+}
+
+// The keys of the window, whichever of its controls has the focus.
+void DrawingWindow::buildKeys()
+{
+    addKeys({QKeySequence(Qt::Key_Space)}, [this] { togglePlaying(); });
+    addKeys(withKeypad({Qt::Key_Left}), [this] { toPrevious(); });
+    addKeys(withKeypad({Qt::Key_Right}), [this] { toNext(); });
+    addKeys(withKeypad({Qt::Key_Home}), [this] { toFirst(); });
+    addKeys(withKeypad({Qt::Key_End}), [this] { toLast(); });
+    addKeys(withKeypad({Qt::ControlModifier | Qt::Key_Plus, Qt::ControlModifier | Qt::Key_Equal}),
+            [this] { view_->zoomIn(); });
+    addKeys(withKeypad({Qt::ControlModifier | Qt::Key_Minus}), [this] { view_->zoomOut(); });
+    addKeys(withKeypad({Qt::ControlModifier | Qt::Key_0}), [this] { view_->fitWhole(); });
+    const std::pair<Qt::Key, QPoint> pans[] = {{Qt::Key_Left, {-1, 0}},
+                                               {Qt::Key_Right, {1, 0}},
+                                               {Qt::Key_Up, {0, -1}},
+                                               {Qt::Key_Down, {0, 1}}};
+    for (const auto &[key, direction] : pans) {
+        addKeys(withKeypad({Qt::ControlModifier | key}),
+                [this, direction] { view_->panStep(direction); });
+    }
+    addKeys({QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_F),
+             QKeySequence(Qt::Key_F11)},
+            [this] { toggleFullScreen(); });
+    addKeys({QKeySequence(Qt::Key_Escape)}, [this] { leaveFullScreenOrClose(); });
+    addKeys({QKeySequence(Qt::ControlModifier | Qt::Key_W)}, [this] { close(); });
+}
+
+void DrawingWindow::showBeside(const QWidget &mainWindow, const QRect &keepInSight)
 {
     if (!isVisible()) {
-        const QRect area = mainWindow.screen()->availableGeometry();
-        resize(size().boundedTo(area.size()).expandedTo(minimumSize()));
-        move(besidePlace(mainWindow.frameGeometry(), frameGeometry().size(), area));
+        place(mainWindow, keepInSight);
     }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+// The first time beside the main window, later where the user left it, within the screen.
+// Until the window was shown, its frame is taken to be as wide as the main window's.
+void DrawingWindow::place(const QWidget &mainWindow, const QRect &keepInSight)
+{
+    const QRect area = mainWindow.screen()->availableGeometry();
+    const QWidget &framed = placed_ ? static_cast<const QWidget &>(*this) : mainWindow;
+    const QSize frame = framed.frameGeometry().size() - framed.size();
+    if (placed_) {
+        resize(size().boundedTo(area.size() - frame).expandedTo(minimumSize()));
+        move(placedWithin(QRect(pos(), size() + frame), area).topLeft());
+        return;
+    }
+    const QRect outer = placedBeside(mainWindow.frameGeometry(), keepInSight, size() + frame,
+                                     minimumSize() + frame, area, kGap);
+    resize(outer.size() - frame);
+    move(outer.topLeft());
+    placed_ = true;
 }
 
 // A click writes thousands of lines, each a change: the text is read once they are written.
@@ -165,16 +298,70 @@ void DrawingWindow::textChanged()
 
 void DrawingWindow::showEvent(QShowEvent *event)
 {
-    if (modelStale_) {
-        Application->dispatch([this] { readText(); });
-    }
+    Application->dispatch([this] {
+        if (modelStale_) {
+            readText();
+        } else {
+            caretMoved();
+        }
+    });
     QWidget::showEvent(event);
 }
 
+// Minimised, the window is still shown, and so is the mark of the caret's line.
 void DrawingWindow::hideEvent(QHideEvent *event)
 {
-    Application->dispatch([this] { player_.stop(); });
+    Application->dispatch([this] {
+        player_.stop();
+        if (!isVisible()) {
+            lineMark_.hide();
+        }
+    });
     QWidget::hideEvent(event);
+}
+
+// Opened again, it is the window it was before full screen.
+void DrawingWindow::closeEvent(QCloseEvent *event)
+{
+    Application->dispatch([this] { setWindowState(windowState() & ~Qt::WindowFullScreen); });
+    QWidget::closeEvent(event);
+}
+
+void DrawingWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Application->dispatch([this] { growFonts(); });
+}
+
+void DrawingWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        const Msg caption = isFullScreen() ? Msg::LeaveFullScreen : Msg::FullScreen;
+        fullScreenButton_->setText(app::messageText(caption));
+        fullScreenButton_->setAccessibleName(app::plainCaption(caption));
+    }
+    QWidget::changeEvent(event);
+}
+
+// Readable from the back of a room: on a large window, a full screen, the controls' texts
+// grow, as far as the window has room for them.
+void DrawingWindow::growFonts()
+{
+    const double room = std::min(static_cast<double>(width()) / usualMinimum_.width(),
+                                 static_cast<double>(height()) / usualMinimum_.height());
+    const double growth =
+        std::clamp(std::floor(room * kFontRoom / kFontStep) * kFontStep, 1.0, kMostFontGrowth);
+    if (growth == fontGrowth_) {
+        return;
+    }
+    fontGrowth_ = growth;
+    QFont grown = QApplication::font(this);
+    if (grown.pointSizeF() > 0) {
+        grown.setPointSizeF(grown.pointSizeF() * growth);
+    } else {
+        grown.setPixelSize(static_cast<int>(std::lround(grown.pixelSize() * growth)));
+    }
+    setFont(growth == 1 ? QFont() : grown);
 }
 
 void DrawingWindow::readText()
@@ -186,14 +373,25 @@ void DrawingWindow::readText()
     caretMoved();
 }
 
+// A caret the user moves while the protocol plays takes the playing along.
 void DrawingWindow::caretMoved()
 {
-    if (modelStale_) {
+    if (modelStale_ || !isVisible()) {
         return;
     }
-    view_->setCaretLine(caretLine());
+    if (!movingCaret_) {
+        player_.continueFrom(std::min(caretLine(), lastLine()));
+    }
+    lineMark_.show();
+    view_->setCaretLine(shownLine());
     status_->setText(status());
     view_->setAccessibleDescription(status_->text());
+}
+
+void DrawingWindow::showZoom()
+{
+    const auto percent = std::lround(view_->zoom().factor() * 100);
+    zoom_->setText(app::formatMessage(Msg::Zoom, {QString::number(percent)}));
 }
 
 int DrawingWindow::caretLine() const
@@ -207,14 +405,28 @@ int DrawingWindow::lastLine() const
     return static_cast<int>(model_.lines().size()) - 1;
 }
 
+// The line the drawing shows for the caret: its own, or the last one read where it stands
+// beyond them; after the line end of a protocol read to its end, one after the last line.
+int DrawingWindow::shownLine() const
+{
+    const int caret = caretLine();
+    if (caret > lastLine() && model_.error().isEmpty()) {
+        return lastLine() + 1;
+    }
+    return std::min(caret, lastLine());
+}
+
 QString DrawingWindow::status() const
 {
     if (model_.textLines() == 0) {
         return app::messageText(Msg::StatusEmpty);
     }
     QStringList parts;
-    if (lastLine() >= 0) {
-        const int line = std::min(caretLine(), lastLine());
+    const int line = shownLine();
+    if (line > lastLine()) {
+        parts.append(app::formatMessage(
+            Msg::StatusAfterEnd, {QString::number(line), QString::number(model_.textLines())}));
+    } else if (line >= 0) {
         const drawing::ProtocolModel::Line &state = model_.lines()[static_cast<std::size_t>(line)];
         parts.append(app::formatMessage(
             Msg::Status,
@@ -231,7 +443,9 @@ void DrawingWindow::moveCaretTo(int line)
 {
     const QTextBlock block = memo_.document()->findBlockByNumber(std::max(line, 0));
     if (block.isValid()) {
+        movingCaret_ = true;
         memo_.setTextCursor(QTextCursor(block));
+        movingCaret_ = false;
     }
 }
 
@@ -244,7 +458,7 @@ void DrawingWindow::toFirst()
 void DrawingWindow::toPrevious()
 {
     player_.stop();
-    moveCaretTo(std::min(caretLine(), lastLine()) - 1);
+    moveCaretTo(shownLine() - 1);
 }
 
 void DrawingWindow::togglePlaying()
@@ -277,43 +491,53 @@ void DrawingWindow::toLast()
     moveCaretTo(lastLine());
 }
 
-// While the protocol plays, the caret is the player's: the user's first key or click in the
-// text area stops the playing, so that nothing typed lands on the line the player is at. The
-// key that stops it does nothing else; a click goes on to place the caret.
-bool DrawingWindow::eventFilter(QObject *watched, QEvent *event)
+void DrawingWindow::toggleFullScreen()
 {
-    const bool typed = event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod;
-    if ((typed || event->type() == QEvent::MouseButtonPress) && player_.isPlaying()) {
-        Application->dispatch([this] { player_.stop(); });
-        return typed;
-    }
-    return QWidget::eventFilter(watched, event);
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
-void DrawingWindow::keyPressEvent(QKeyEvent *event)
+void DrawingWindow::leaveFullScreenOrClose()
 {
-    const std::pair<int, void (DrawingWindow::*)()> keys[] = {
-        {Qt::Key_Space, &DrawingWindow::togglePlaying}, {Qt::Key_Left, &DrawingWindow::toPrevious},
-        {Qt::Key_Right, &DrawingWindow::toNext},        {Qt::Key_Home, &DrawingWindow::toFirst},
-        {Qt::Key_End, &DrawingWindow::toLast},
-    };
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-        for (const auto &[key, action] : keys) {
-            if (event->key() == key) {
-                Application->dispatch([this, action] { (this->*action)(); });
-                return;
-            }
+    if (isFullScreen()) {
+        toggleFullScreen();
+    } else {
+        close();
+    }
+}
+
+// While the protocol plays, the caret is the player's: what the user writes into the text
+// area would land on the line the player is at, so the first key that writes stops the
+// playing and does nothing else. A key or click that moves the caret moves the playing
+// there. In the speed field, the window's keys are the window's.
+bool DrawingWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == speed_ && event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if (windowKeys_.contains(QKeySequence(key->keyCombination()))) {
+            event->ignore();
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (watched != speed_ && player_.isPlaying()) {
+        if (writesText(*event)) {
+            Application->dispatch([this] { player_.stop(); });
+            return true;
+        }
+        // Its entries write where the caret is when one is chosen.
+        if (event->type() == QEvent::ContextMenu) {
+            Application->dispatch([this] { player_.stop(); });
         }
     }
-    QWidget::keyPressEvent(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void DrawingWindow::savePicture()
 {
     player_.stop();
     const QString path =
-        files_.askForName(this, app::messageText(Msg::SavePicture).remove(u'…'),
-                          PictureFile::filters(), PictureFile::all().front().suffix.toString());
+        files_.askForName(this, app::plainCaption(Msg::SavePicture), PictureFile::filters(),
+                          PictureFile::all().front().suffix.toString());
     if (path.isEmpty()) {
         return;
     }

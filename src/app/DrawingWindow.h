@@ -3,13 +3,18 @@
 #pragma once
 
 #include "app/AppMessages.h"
+#include "app/CaretLineMark.h"
 #include "app/DrawingView.h"
 #include "app/ProtocolPlayer.h"
 
 #include "drawing/ProtocolModel.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -21,10 +26,12 @@ namespace app {
 class ProtocolFiles;
 
 // The second window, "Zeichnung": draws the protocol that a text area holds and follows its
-// caret line by line. It reads the text again only after the text changed, once the event
-// loop is back (not for every line a click writes), and plays the protocol by moving the
-// text area's caret. It saves its picture and the protocol through `files`. Closing it only
-// hides it; it never keeps the program running.
+// caret line by line, which the text area marks meanwhile. It reads the text again only
+// after the text changed, once the event loop is back (not for every line a click writes),
+// and plays the protocol by moving the text area's caret. Its keys act on the protocol and
+// the view whichever of its controls has the focus; its fonts grow with it, on a projector's
+// full screen. It saves its picture and the protocol through `files`. Closing it only hides
+// it; it never keeps the program running.
 class DrawingWindow : public QWidget
 {
     Q_OBJECT
@@ -33,8 +40,10 @@ public:
     DrawingWindow(TMemo &memo, char32_t separator, ProtocolFiles &files,
                   ProtocolPlayer::Clock clock = steadyClock());
 
-    // Shows the window beside `mainWindow`, or raises it when it is shown already.
-    void showBeside(const QWidget &mainWindow);
+    // Shows the window, restored, in front and active: the first time beside `mainWindow`,
+    // keeping `keepInSight` (a part of it, on the screen) uncovered where the screen has room;
+    // afterwards where the user left it, as large as it was.
+    void showBeside(const QWidget &mainWindow, const QRect &keepInSight);
 
     const drawing::ProtocolModel &model() const { return model_; }
     QString status() const;
@@ -43,20 +52,29 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    QPushButton *addButton(QLayout *row, app::Msg caption, void (DrawingWindow::*action)());
-    QPushButton *addStepButton(QLayout *row, app::Msg caption, app::Msg tip,
-                               void (DrawingWindow::*action)());
+    using Action = void (DrawingWindow::*)();
+
+    QPushButton *addButton(QLayout *row, app::Msg caption, Action action);
+    QPushButton *addStepButton(QLayout *row, app::Msg caption, app::Msg tip, Action action);
+    void addKeys(const QList<QKeySequence> &keys, const std::function<void()> &action);
     void buildControls();
+    void buildKeys();
+    void place(const QWidget &mainWindow, const QRect &keepInSight);
+    void growFonts();
     void textChanged();
     void readText();
     void caretMoved();
+    void showZoom();
     int caretLine() const;
     int lastLine() const;
+    int shownLine() const;
     void moveCaretTo(int line);
     void toFirst();
     void toPrevious();
@@ -64,6 +82,8 @@ private:
     void toNext();
     void toLast();
     void toLine(int line);
+    void toggleFullScreen();
+    void leaveFullScreenOrClose();
     void savePicture();
     void saveProtocol();
 
@@ -74,10 +94,18 @@ private:
     bool modelStale_ = true;
     QTimer reading_; // reads the text once the event loop is back
     ProtocolPlayer player_;
+    bool movingCaret_ = false; // the window moves the caret, not the user
+    CaretLineMark lineMark_;
     DrawingView *view_;
     QLabel *status_;
+    QLabel *zoom_ = nullptr;
     QPushButton *playButton_ = nullptr;
+    QPushButton *fullScreenButton_ = nullptr;
     QSpinBox *speed_ = nullptr;
+    QList<QKeySequence> windowKeys_;
+    bool placed_ = false;
+    QSize usualMinimum_; // the controls' smallest size in the application's font
+    double fontGrowth_ = 1;
 };
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include "app/ProtocolFiles.h"
 
 #include <QObject>
+#include <QRect>
 
 #include <memory>
 
@@ -17,9 +18,10 @@ class DrawingWindow;
 
 // Opens the drawing window of a form's text area: F5 anywhere in the form, and "Zeichnung
 // zeigen" in the text area's context menu, which also offers "Protokoll speichern…". The
-// form itself gets no control of its own. The window is made the first time it is asked
-// for and lives as long as the text area. Both save through the same ProtocolFiles, so the
-// file dialog opens where the user saved last, from either.
+// form itself gets no control of its own. The window keeps the text area and what stands
+// above and left of it (the form's button) in sight where the screen has room. The window is made
+// the first time it is asked for and lives as long as the text area. Both save through the same
+// ProtocolFiles, so the file dialog opens where the user saved last, from either.
 class DrawingWindowOpener : public QObject
 {
     Q_OBJECT
@@ -35,6 +37,7 @@ public:
 
 private:
     QAction *addMemoAction(const QString &text, void (DrawingWindowOpener::*handler)());
+    QRect keptInSight() const;
     void saveProtocol();
 
     QWidget &form_;

@@ -54,7 +54,7 @@ QByteArray ProtocolFiles::protocolText(const QString &text)
 
 void ProtocolFiles::saveProtocol(QWidget *parent, const QString &text)
 {
-    const QString path = askForName(parent, app::messageText(app::Msg::SaveProtocol).remove(u'…'),
+    const QString path = askForName(parent, app::plainCaption(app::Msg::SaveProtocol),
                                     app::messageText(app::Msg::ProtocolFilter), u"txt"_s);
     if (!path.isEmpty()) {
         write(path, protocolText(text));

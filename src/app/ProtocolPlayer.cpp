@@ -39,6 +39,13 @@ void ProtocolPlayer::play(int line, int lastLine)
     emit playingChanged(true);
 }
 
+void ProtocolPlayer::continueFrom(int line)
+{
+    if (isPlaying()) {
+        restartFrom(line);
+    }
+}
+
 void ProtocolPlayer::stop()
 {
     if (timer_.isActive()) {

@@ -32,6 +32,8 @@ public:
 
     // Plays from the line after `line` to `lastLine`.
     void play(int line, int lastLine);
+    // While playing, goes on from the line after `line`.
+    void continueFrom(int line);
     void stop();
 
     // Moves on to the line that is due now.

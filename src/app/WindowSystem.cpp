@@ -109,7 +109,8 @@ void WindowSystem::chooseWindowSystem()
         qputenv("QT_QPA_PLATFORM", "wayland");
     } else {
         waylandChosen_ = false;
-        chosenBy_ = u"DISPLAY="_s + display;
+        chosenBy_ = display.isEmpty() ? app::messageText(app::Msg::NoDisplayVariable)
+                                      : u"DISPLAY="_s + display;
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
 }

@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/FileDialogAnswer.h"
 #include "common/SpinButtons.h"
 #include "common/WidgetTest.h"
 
+#include "app/DrawingView.h"
+#include "app/DrawingWindow.h"
+#include "app/DrawingWindowOpener.h"
 #include "app/U_io.h"
 
 #include "runtime/DecimalText.h"
@@ -15,14 +19,18 @@
 #include "widgets/WidgetMessages.h"
 
 #include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QWheelEvent>
 
 #include <array>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
+using app::DrawingWindow;
 using runtime::Msg;
 
 namespace {
@@ -49,6 +57,25 @@ const Qt::Key kKeys[] = {
 // Select all, copy, cut, undo; and stray letters, digits and signs.
 const Qt::Key kEditingKeys[] = {Qt::Key_A, Qt::Key_C, Qt::Key_X,      Qt::Key_Z,
                                 Qt::Key_E, Qt::Key_0, Qt::Key_Period, Qt::Key_Comma};
+
+// The drawing window's keys: stepping, playing, zooming, moving, full screen, closing.
+const QKeyCombination kDrawingKeys[] = {
+    Qt::Key_Space,
+    Qt::Key_Space,
+    Qt::Key_Left,
+    Qt::Key_Right,
+    Qt::Key_Right,
+    Qt::Key_Home,
+    Qt::Key_End,
+    Qt::ControlModifier | Qt::Key_Plus,
+    Qt::ControlModifier | Qt::Key_Minus,
+    Qt::ControlModifier | Qt::Key_0,
+    Qt::ControlModifier | Qt::Key_Left,
+    Qt::ControlModifier | Qt::Key_Down,
+    Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_F,
+    Qt::Key_Escape,
+    Qt::ControlModifier | Qt::Key_W,
+};
 
 const Qt::KeyboardModifiers kModifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
                                             Qt::ControlModifier, Qt::AltModifier};
@@ -241,13 +268,86 @@ QString shortened(const QStringList &lines)
     return lines.size() > 6 ? u"%1 ... (%2 lines)"_s.arg(text).arg(lines.size()) : text;
 }
 
+// The text area's lines as the drawing reads them, and the level of each, counted anew: a
+// VW line opens a call, an RW line closes the innermost open one, and every line is at the
+// level of the calls open on it.
+struct CountedLines
+{
+    explicit CountedLines(const QString &text)
+        : lines(text.split(u'\n')),
+          textLines(text.isEmpty() ? 0 : int(text.count(u'\n')) + (text.endsWith(u'\n') ? 0 : 1))
+    {
+        int open = 0;
+        for (const QString &line : lines) {
+            open += line.startsWith(u"VW "_s) ? 1 : 0;
+            levels.append(open);
+            open -= line.startsWith(u"RW "_s) && open > 0 ? 1 : 0;
+        }
+    }
+
+    QStringList lines;
+    int textLines;
+    QList<int> levels;
+};
+
+// Why the drawing window's status line does not tell the caret's line and its level of
+// `counted`, or nothing when it does.
+QString statusDisagreement(const QString &status, int caret, const CountedLines &counted)
+{
+    static const QRegularExpression atLine(u"^Zeile (\\d+) von (\\d+) · Ebene (\\d+) · (.*)$"_s);
+    static const QRegularExpression afterEnd(
+        u"^Nach Zeile (\\d+) von (\\d+) · alles gezeichnet$"_s);
+    static const QRegularExpression unreadable(u"Zeile (\\d+) ist kein Turtle-Befehl"_s);
+    const QString said =
+        u"the status '%1' for the caret on line %2 of %3: "_s.arg(status).arg(caret + 1).arg(
+            counted.textLines);
+    if (counted.textLines == 0) {
+        return status == u"Das Textfeld enthält kein Protokoll"_s ? QString()
+                                                                  : said + u"no protocol"_s;
+    }
+    // The lines before the first that is no command were read; without such a line, all.
+    const QRegularExpressionMatch refused = unreadable.match(status);
+    const int read = refused.hasMatch() ? refused.captured(1).toInt() - 1 : counted.textLines;
+    if (const QRegularExpressionMatch end = afterEnd.match(status); end.hasMatch()) {
+        return end.captured(1).toInt() == counted.textLines &&
+                       end.captured(2).toInt() == counted.textLines && caret >= counted.textLines
+                   ? QString()
+                   : said + u"not after the end"_s;
+    }
+    const QRegularExpressionMatch at = atLine.match(status);
+    if (!at.hasMatch()) {
+        // The first line is no command, or too large to draw.
+        return read == 0 || status.startsWith(u"Das Bild ist zu groß"_s) ? QString()
+                                                                         : said + u"no line"_s;
+    }
+    const int line = at.captured(1).toInt() - 1;
+    if (at.captured(2).toInt() != counted.textLines) {
+        return said + u"another number of lines"_s;
+    }
+    // Read to its end, the protocol shows the caret after its last line end as after the end.
+    const bool tooLarge = status.contains(u"Das Bild ist zu groß"_s);
+    if (line < 0 || line >= read || (!tooLarge && line != std::min(caret, read - 1)) ||
+        (tooLarge && line > caret) || (!refused.hasMatch() && !tooLarge && caret >= read)) {
+        return said + u"another line"_s;
+    }
+    if (at.captured(3).toInt() != counted.levels[line]) {
+        return said + u"level %1 counted"_s.arg(counted.levels[line]);
+    }
+    return at.captured(4).startsWith(counted.lines[line]) ? QString() : said + u"another command"_s;
+}
+
 // A random user at the keyboard and the mouse. After every action it checks what must hold;
 // after every click, that the text area holds what the fields call for.
 class Monkey
 {
 public:
-    Monkey(TForm1 &form, quint64 seed)
-        : form_(form), random_(std::array<quint32, 2>{quint32(seed), quint32(seed >> 32)}.data(), 2)
+    Monkey(TForm1 &form, app::DrawingWindowOpener &drawing, quint64 seed)
+        : form_(form), drawing_(drawing),
+          random_(std::array<quint32, 2>{quint32(seed), quint32(seed >> 32)}.data(), 2),
+          fileDialogs_([this](QFileDialog &dialog) {
+              fail(u"a file dialog opened"_s);
+              dialog.reject();
+          })
     {
         clickHandler_ = form_.Button1->OnClick;
         form_.Button1->OnClick = [this](QObject *sender) {
@@ -288,9 +388,13 @@ public:
         if (failure_.isEmpty() && writtenProtocols_ == 0) {
             failure_ = u"no click wrote a protocol"_s;
         }
+        if (failure_.isEmpty() && drawingChecks_ == 0) {
+            failure_ = u"the drawing window was never checked"_s;
+        }
         qInfo("%d inputs, %d clicks, %lld lines, %d protocols compared, %d boxes, %d characters "
-              "typed into the fields",
-              inputs_, clicks_, qlonglong(lines_), writtenProtocols_, boxes_, typedIntoFields_);
+              "typed into the fields, %d statuses of the drawing checked",
+              inputs_, clicks_, qlonglong(lines_), writtenProtocols_, boxes_, typedIntoFields_,
+              drawingChecks_);
         return failure_;
     }
 
@@ -304,6 +408,25 @@ private:
         return focus != nullptr && focus->window() == &form_ ? focus : &form_;
     }
 
+    DrawingWindow *shownDrawing() const
+    {
+        DrawingWindow *window = drawing_.window();
+        return window != nullptr && window->isVisible() ? window : nullptr;
+    }
+
+    // As a user who clicks into a window's title before going on in it.
+    void activate(QWidget &window)
+    {
+        if (!window.isActiveWindow()) {
+            window.activateWindow();
+            // The event loop once is mostly enough; waiting would sleep first.
+            QCoreApplication::processEvents();
+            if (!window.isActiveWindow() && !QTest::qWaitForWindowActive(&window)) {
+                fail(u"the window %1 does not become active"_s.arg(window.windowTitle()));
+            }
+        }
+    }
+
     bool isField(const QWidget *widget) const
     {
         return widget == form_.SpinEdit1 || widget == form_.Edit1 || widget == form_.Edit2;
@@ -311,7 +434,13 @@ private:
 
     void act()
     {
-        switch (random_.bounded(24)) {
+        const int action = random_.bounded(32);
+        if (action >= 24) {
+            actInTheDrawing(action);
+            return;
+        }
+        activate(form_);
+        switch (action) {
         case 0:
         case 1:
         case 2:
@@ -350,6 +479,57 @@ private:
         }
     }
 
+    // F5 in the main window; when the drawing is shown, its keys, buttons, clicks into it and
+    // the mouse wheel there.
+    void actInTheDrawing(int action)
+    {
+        DrawingWindow *window = shownDrawing();
+        if (window == nullptr || action == 24) {
+            activate(form_);
+            step([this] { QTest::keyClick(&form_, Qt::Key_F5); });
+            return;
+        }
+        activate(*window);
+        auto &view = *window->findChild<app::DrawingView *>();
+        switch (action) {
+        case 25:
+            step([this, window] {
+                QList<QPushButton *> buttons;
+                for (QPushButton *button : window->findChildren<QPushButton *>()) {
+                    // Saving opens a file dialog, which another test answers.
+                    if (!button->text().contains(u"speichern"_s)) {
+                        buttons.append(button);
+                    }
+                }
+                QTest::mouseClick(buttons[random_.bounded(int(buttons.size()))], Qt::LeftButton);
+            });
+            break;
+        case 26:
+            step([this, &view] {
+                const QPoint place(random_.bounded(view.width()), random_.bounded(view.height()));
+                QTest::mouseClick(&view, Qt::LeftButton, {}, place);
+            });
+            break;
+        case 27:
+            step([this, &view] {
+                const QPointF place(random_.bounded(view.width()), random_.bounded(view.height()));
+                QWheelEvent wheel(place, view.mapToGlobal(place), QPoint(),
+                                  QPoint(0, random_.bounded(2) == 0 ? 120 : -120), Qt::NoButton,
+                                  random_.bounded(3) == 0 ? Qt::NoModifier : Qt::ControlModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(&view, &wheel);
+            });
+            break;
+        default:
+            step([this, window] {
+                QWidget *focus = QApplication::focusWidget();
+                const QKeyCombination key = pick(random_, kDrawingKeys);
+                QTest::keyClick(focus != nullptr && focus->window() == window ? focus : window,
+                                key.key(), key.keyboardModifiers());
+            });
+        }
+    }
+
     // Mostly a user replaces what a field holds.
     void maybeSelectAll()
     {
@@ -377,8 +557,40 @@ private:
             check(!box.shown, u"an error box without a click: %1"_s.arg(box.text));
         }
         checkMemoLines();
-        if (!form_.isActiveWindow() && !QTest::qWaitForWindowActive(&form_)) {
-            fail(u"the window is no longer active"_s);
+        checkDrawing();
+        // Closed, the drawing leaves the activation to the window manager, which the
+        // offscreen platform has not: the user clicks into the main window.
+        QWidget *active = QApplication::activeWindow();
+        if (active != &form_ && (active == nullptr || active != drawing_.window())) {
+            activate(form_);
+        }
+    }
+
+    // While the drawing is shown, its status line names the caret's line and its level, once
+    // it has read the text (when the event loop is back).
+    void checkDrawing()
+    {
+        DrawingWindow *window = shownDrawing();
+        if (window == nullptr || !failure_.isEmpty()) {
+            return;
+        }
+        const int revision = form_.Memo1->document()->revision();
+        if (revision != countedRevision_) {
+            counted_ = CountedLines(form_.Memo1->toPlainText());
+            countedRevision_ = revision;
+        }
+        const auto *status = window->findChild<QLabel *>(u"status"_s);
+        const auto disagreement = [this, status] {
+            return statusDisagreement(status->text(), form_.Memo1->textCursor().blockNumber(),
+                                      counted_);
+        };
+        ++drawingChecks_;
+        // The event loop once is mostly enough; waiting would sleep first.
+        if (!disagreement().isEmpty()) {
+            QCoreApplication::processEvents();
+        }
+        if (!QTest::qWaitFor([&] { return disagreement().isEmpty(); })) {
+            fail(disagreement());
         }
     }
 
@@ -534,7 +746,12 @@ private:
     }
 
     TForm1 &form_;
+    app::DrawingWindowOpener &drawing_;
     QRandomGenerator random_;
+    ModalAnswer<QFileDialog> fileDialogs_;
+    CountedLines counted_{QString()};
+    int countedRevision_ = -1;
+    int drawingChecks_ = 0;
     std::function<void(QObject *)> clickHandler_;
     QMetaObject::Connection memoWatch_;
     QStringList clickInputs_;
@@ -591,8 +808,10 @@ void MonkeyTest::survivesARandomUser()
     int exitCode = -1;
     exitCode = Application->run([&] {
         Application->createForm(Form1);
-        QTimer::singleShot(0, [&] {
-            misbehaviour = Monkey(*Form1, *seed).play();
+        auto *drawing =
+            new app::DrawingWindowOpener(*Form1, *Form1->Memo1, Application->decimalSeparator());
+        QTimer::singleShot(0, [&, drawing] {
+            misbehaviour = Monkey(*Form1, *drawing, *seed).play();
             // Still responding: the initial values write their two lines.
             Form1->SpinEdit1->setText(u"1"_s);
             Form1->Edit1->setText(u"30"_s);

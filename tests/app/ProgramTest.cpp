@@ -91,7 +91,8 @@ void ProgramTest::endsWithoutADisplay_data()
     QTest::addColumn<QString>("where");
 
     const QString noPlugin = u": Für Wayland fehlt das Paket qt6-wayland"_s;
-    QTest::newRow("no display set") << QStringList() << Settings{} << u"(DISPLAY=)"_s;
+    QTest::newRow("no display set")
+        << QStringList() << Settings{} << u"(weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)"_s;
     QTest::newRow("no server there")
         << QStringList() << Settings{{u"DISPLAY"_s, u":987"_s}} << u"(DISPLAY=:987)"_s;
     QTest::newRow("X11 asked for")

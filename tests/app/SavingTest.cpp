@@ -217,7 +217,7 @@ void SavingTest::draw(int depth)
 QPushButton *SavingTest::button(const QString &text) const
 {
     for (QPushButton *candidate : opener_->window()->findChildren<QPushButton *>()) {
-        if (candidate->text() == text) {
+        if (candidate->text().remove(u'&') == text) { // without its mnemonic
             return candidate;
         }
     }

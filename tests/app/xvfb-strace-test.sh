@@ -49,12 +49,10 @@ drawing=$(find_window "$traced" '^Zeichnung$')
 xdotool windowfocus --sync "$drawing"
 xdotool key space
 
-# "Bild speichern…" is the seventh stop after the drawing itself, which a click into its
-# corner focuses.
+# "Bild speichern…" is pressed with its letter, as Alt+B.
 open_save_dialog() {
     xdotool windowfocus --sync "$drawing"
-    xdotool mousemove --window "$drawing" 20 20 click 1
-    xdotool key Tab Tab Tab Tab Tab Tab Tab space
+    xdotool key alt+b
     dialog=$(find_window "$traced" '^Bild speichern$' 30)
     [ -n "$dialog" ] || fail "no file dialog appeared"
     xdotool windowfocus --sync "$dialog"

@@ -38,6 +38,8 @@ private slots:
     void drawsTheSegmentsOfTheToolsPicture_data();
     void drawsTheSegmentsOfTheToolsPicture();
     void countsTheSegmentsThroughALine();
+    void findsTheSegmentALineWalksBack_data();
+    void findsTheSegmentALineWalksBack();
 };
 
 void ProtocolModelTest::followsTheTurtleLineByLine_data()
@@ -190,6 +192,37 @@ void ProtocolModelTest::countsTheSegmentsThroughALine()
     QCOMPARE(model.segmentsThrough(3), 2);
     QCOMPARE(model.segmentsThrough(4), 3);
     QCOMPARE(model.segmentsThrough(22), 7);
+}
+
+void ProtocolModelTest::findsTheSegmentALineWalksBack_data()
+{
+    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("drawnBy"); // the line that drew the segment, or -1
+
+    const QString example = workedExample().join(u'/');
+    QTest::newRow("example: back from the leftmost twig") << example << 5 << 4;
+    QTest::newRow("example: back from the twig beside it") << example << 8 << 7;
+    QTest::newRow("example: back down the left branch") << example << 10 << 2;
+    QTest::newRow("example: home along the trunk") << example << 22 << 0;
+    QTest::newRow("example: a forward line") << example << 4 << -1;
+    QTest::newRow("example: a turn") << example << 3 << -1;
+    QTest::newRow("a branch of no length") << u"VW 30/DL 45/VW 0/RW 0/DL 45/RW 30"_s << 3 << -1;
+    QTest::newRow("a walk back without a way out draws itself") << u"RW 5/DL 45"_s << 0 << -1;
+    QTest::newRow("back by less than the way out draws") << u"VW 10/RW 4"_s << 1 << -1;
+    QTest::newRow("back over a branch drawn twice") << u"VW 10/RW 10/VW 10/RW 10"_s << 3 << 2;
+    QTest::newRow("back after a turn and a turn back") << u"VW 10/DL 45/DR 45/RW 10"_s << 3 << 0;
+}
+
+void ProtocolModelTest::findsTheSegmentALineWalksBack()
+{
+    QFETCH(QString, protocol);
+    QFETCH(int, line);
+    QFETCH(int, drawnBy);
+    const ProtocolModel model(textOf(protocol).toUtf8(), U'.');
+    QVERIFY2(model.error().isEmpty(), qPrintable(model.error()));
+    const int segment = model.lines()[static_cast<std::size_t>(line)].walkedBack;
+    QCOMPARE(segment >= 0 ? model.segments()[static_cast<std::size_t>(segment)].line : -1, drawnBy);
 }
 
 QTEST_GUILESS_MAIN(ProtocolModelTest)

@@ -11,6 +11,8 @@ class WindowPlacementTest : public QObject
 private slots:
     void keepsAsMuchOfTheWindowInSightAsCanBe_data();
     void keepsAsMuchOfTheWindowInSightAsCanBe();
+    void placesASecondWindowBesideTheFirst_data();
+    void placesASecondWindowBesideTheFirst();
 };
 
 void WindowPlacementTest::keepsAsMuchOfTheWindowInSightAsCanBe_data()
@@ -50,6 +52,49 @@ void WindowPlacementTest::keepsAsMuchOfTheWindowInSightAsCanBe()
     QFETCH(QPoint, placed);
 
     QCOMPARE(placedWithin(window, area), QRect(placed, window.size()));
+}
+
+// The main window's outer bounds and, inside it, its button and text area; the drawing
+// window asks for 540 by 640 outer pixels and needs 450 by 380.
+void WindowPlacementTest::placesASecondWindowBesideTheFirst_data()
+{
+    QTest::addColumn<QRect>("other");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("placed");
+
+    const QRect main(200, 99, 679, 483);
+    QTest::newRow("right of the window")
+        << main << QRect(0, 0, 1920, 1080) << QRect(887, 99, 540, 640);
+    QTest::newRow("left of the window, where the right has no room")
+        << QRect(1241, 99, 679, 483) << QRect(0, 0, 1920, 1080) << QRect(693, 99, 540, 640);
+    QTest::newRow("right of the text area, over the fields")
+        << main << QRect(0, 0, 1280, 1024) << QRect(404, 99, 540, 640);
+    QTest::newRow("right of the text area on a projector")
+        << main << QRect(0, 0, 1024, 768) << QRect(404, 99, 540, 640);
+    QTest::newRow("higher than the window, where the area is low")
+        << main << QRect(0, 0, 1280, 720) << QRect(404, 80, 540, 640);
+    QTest::newRow("below a panel") << main << QRect(0, 27, 1024, 741) << QRect(404, 99, 540, 640);
+    // 1600 by 1000 scaled by two: narrower than it asks, and as high as the area.
+    QTest::newRow("the room beside the text area, no more")
+        << QRect(121, 17, 679, 483) << QRect(0, 0, 800, 500) << QRect(325, 0, 475, 500);
+    QTest::newRow("right beside the text area, where the gap has no room")
+        << QRect(121, 17, 679, 483) << QRect(0, 0, 770, 500) << QRect(320, 0, 450, 500);
+    // 1024 by 768 scaled by two: no side has room; the right edge covers the least.
+    QTest::newRow("no room anywhere")
+        << QRect(0, 0, 679, 483) << QRect(0, 0, 512, 384) << QRect(62, 0, 450, 380);
+    QTest::newRow("no room anywhere, the text area on the right")
+        << QRect(300, 0, 679, 483) << QRect(0, 0, 512, 384) << QRect(0, 0, 450, 380);
+}
+
+void WindowPlacementTest::placesASecondWindowBesideTheFirst()
+{
+    QFETCH(QRect, other);
+    QFETCH(QRect, area);
+    QFETCH(QRect, placed);
+    // Button1 and Memo1 with their frames, from the window's outer top-left corner.
+    const QRect keepInSight = QRect(26, 31, 170, 354).translated(other.topLeft());
+
+    QCOMPARE(placedBeside(other, keepInSight, QSize(540, 640), QSize(450, 380), area, 8), placed);
 }
 
 QTEST_APPLESS_MAIN(WindowPlacementTest)

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/DrawingFit.h"
+
+#include "drawing/ProtocolModel.h"
+
+#include <QLineF>
+#include <QList>
+#include <QPointF>
+#include <QSizeF>
+#include <QTransform>
+
+class QPainter;
+class QPalette;
+class QRectF;
+
+namespace app {
+
+// The drawing of a protocol as the drawing window shows it, on a device of some size: the
+// lines up to and including the caret's line in full colour, the later ones faint, the call
+// that the caret's line belongs to on a band beneath them, the segment the line draws (or
+// walks back over) highlighted, and the turtle on top, beside that segment, where the line
+// leaves it. The pens, the band and the turtle grow with the size; a zoom scales the drawing,
+// not them. A view paints through it, and so can a page.
+class DrawingPainter
+{
+public:
+    // What the drawing shows, as its legend names it.
+    enum class Mark
+    {
+        Drawn,  // a line up to the caret's
+        Later,  // a line after it
+        Line,   // the caret line's segment
+        Call,   // the band of its call
+        Turtle, // where the turtle stands
+    };
+
+    // `model` must outlive the painter or be replaced first; null for none. Fits it into `size`.
+    void setModel(const drawing::ProtocolModel *model, QSizeF size);
+    QSizeF size() const { return size_; }
+
+    // Paints the drawing with `caretLine` marked, seen through `zoom` (from the fitted drawing
+    // to the device). A caret line after the last line shows everything drawn, without marks.
+    void paint(QPainter &painter, const QTransform &zoom, int caretLine,
+               const QPalette &palette) const;
+
+    // Where a point of the drawing appears, unzoomed.
+    QPointF place(const drawing::Point &point) const { return fit_.place(point); }
+    // The segment within a few pixels of `place`, seen through `zoom`, or -1.
+    int segmentNear(QPointF place, const QTransform &zoom) const;
+
+    // A sample of `mark` in `box`, as the legend shows it.
+    static void paintSample(QPainter &painter, Mark mark, const QRectF &box,
+                            const QPalette &palette);
+
+    // How much the pens and marks grow on a device of `size`: 1 in a window of the usual
+    // size, more on a large screen.
+    static double growthFor(QSizeF size);
+
+private:
+    struct Pens;
+    void paintMarks(QPainter &painter, const Pens &pens, int caretLine) const;
+    void paintTurtle(QPainter &painter, const Pens &pens, const QTransform &zoom,
+                     int caretLine) const;
+
+    const drawing::ProtocolModel *model_ = nullptr;
+    QSizeF size_;
+    DrawingFit fit_;
+    QList<QLineF> lines_; // the model's segments, fitted
+};
+
+} // namespace app
