@@ -587,6 +587,8 @@ void DrawingWindow::print()
     const bool withProtocol = !withoutProtocol_->isChecked();
     QPrinter printer;
     printer.setResolution(PaperPages::kResolution);
+    const double margin = PaperPages::kMargin;
+    printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
     printer.setDocName(app::messageText(Msg::DrawingTitle));
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(

@@ -47,6 +47,8 @@ class PaperPages
 {
 public:
     static constexpr int kResolution = 96;
+    // The margin around the pages, in millimetres, which every printer leaves blank.
+    static constexpr double kMargin = 15;
 
     enum class FirstPage
     {

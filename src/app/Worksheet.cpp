@@ -16,16 +16,12 @@
 
 namespace app {
 
-namespace {
-
-constexpr double kMargin = 15; // millimetres
-
-} // namespace
-
 QPageLayout Worksheet::pageLayout()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
+                       QMarginsF(PaperPages::kMargin, PaperPages::kMargin, PaperPages::kMargin,
+                                 PaperPages::kMargin),
+                       QPageLayout::Millimeter);
 }
 
 QByteArray Worksheet::bytes(const drawing::ProtocolModel &model, const QString &text,

@@ -18,7 +18,7 @@ namespace app {
 class Worksheet
 {
 public:
-    // A4, upright, with a margin that every printer leaves blank.
+    // A4, upright, with the margin of the pages on paper.
     static QPageLayout pageLayout();
 
     // Raises runtime::Exception with the model's error, as the pictures do, or when the
