@@ -214,6 +214,7 @@ void DrawingWindow::buildControls()
     addStepButton(paper, Msg::SaveWorksheet, Msg::SaveWorksheetTip, &DrawingWindow::saveWorksheet);
     addStepButton(paper, Msg::Print, Msg::PrintTip, &DrawingWindow::print);
     withoutProtocol_ = new QCheckBox(app::messageText(Msg::WithoutProtocol));
+    withoutProtocol_->setObjectName(u"withoutProtocol"_s);
     withoutProtocol_->setAccessibleName(app::plainCaption(Msg::WithoutProtocol));
     withoutProtocol_->setToolTip(app::messageText(Msg::WithoutProtocolTip));
     withoutProtocol_->setAccessibleDescription(withoutProtocol_->toolTip());
@@ -593,7 +594,7 @@ void DrawingWindow::print()
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(
         1, PaperPages(printer, content, PaperPages::FirstPage::Drawing, withProtocol).pageCount());
-    if (dialog.exec() != QDialog::Accepted) {
+    if (Application->execModal(dialog) != QDialog::Accepted) {
         return;
     }
     const PaperPages pages(printer, content, PaperPages::FirstPage::Drawing, withProtocol);

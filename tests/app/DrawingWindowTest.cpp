@@ -104,6 +104,7 @@ private slots:
     void savesTheSamePictureAtAnyZoom();
     void offersThePictureFormats();
     void savesAWorksheetWithItsKey();
+    void printsToAFileWithItsKey_data();
     void printsToAFileWithItsKey();
     void savesNoPictureOfAnInvalidLine_data();
     void savesNoPictureOfAnInvalidLine();
@@ -1012,7 +1013,7 @@ void DrawingWindowTest::savesAWorksheetWithItsKey()
 
     activate(window);
     QTest::keyClick(&window, Qt::Key_H, Qt::AltModifier);
-    QTRY_VERIFY(window.findChild<QCheckBox *>()->isChecked());
+    QTRY_VERIFY(window.findChild<QCheckBox *>(u"withoutProtocol"_s)->isChecked());
     saveWithKey(u"ohne.pdf"_s);
     QCOMPARE(contentsOf(directory.filePath(u"ohne.pdf"_s)),
              app::Worksheet::bytes(window.model(), text, false));
@@ -1023,12 +1024,23 @@ void DrawingWindowTest::savesAWorksheetWithItsKey()
              contentsOf(directory.filePath(u"ohne.pdf"_s)));
 }
 
+void DrawingWindowTest::printsToAFileWithItsKey_data()
+{
+    QTest::addColumn<bool>("withoutProtocol");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("with the protocol") << false << 2;
+    QTest::newRow("without") << true << 1;
+}
+
 // Ctrl+P opens Qt's print dialog, which prints to a PDF file without any printer: the drawing
-// and, on a page after it, the protocol.
+// and, on a page after it, the protocol, unless "ohne Protokoll" is ticked.
 void DrawingWindowTest::printsToAFileWithItsKey()
 {
+    QFETCH(bool, withoutProtocol);
+    QFETCH(int, pages);
     DrawingWindow &window = drawWorkedExample();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.findChild<QCheckBox *>(u"withoutProtocol"_s)->setChecked(withoutProtocol);
     QTemporaryDir directory;
     const QString path = directory.filePath(u"gedruckt.pdf"_s);
     QString title;
@@ -1045,7 +1057,7 @@ void DrawingWindowTest::printsToAFileWithItsKey()
     QCOMPARE(title, u"Drucken"_s);
     const QByteArray printed = contentsOf(path);
     QVERIFY(printed.startsWith("%PDF"));
-    QCOMPARE(printed.count("/Type /Page\n"), 2);
+    QCOMPARE(printed.count("/Type /Page\n"), pages);
     QVERIFY(!printed.contains("/Subtype /Image"));
 }
 
