@@ -279,6 +279,7 @@ QLayout *DrawingWindow::buildPauseControl()
     auto *pauseLabel = new QLabel(app::messageText(Msg::PauseAtLevel));
     row->addWidget(pauseLabel);
     pauseLevel_ = addSpinBox(row, Msg::PauseAtLevelName);
+    pauseLevel_->setObjectName(u"pauseLevel"_s);
     pauseLevel_->setRange(0, 1);
     pauseLevel_->setSpecialValueText(app::messageText(Msg::NoPause));
     pauseLabel->setBuddy(pauseLevel_);
@@ -303,6 +304,7 @@ QLayout *DrawingWindow::buildLevelControls()
     auto *limitLabel = new QLabel(app::messageText(Msg::LevelLimit));
     row->addWidget(limitLabel);
     levelLimit_ = addSpinBox(row, Msg::LevelLimitName);
+    levelLimit_->setObjectName(u"levelLimit"_s);
     levelLimit_->setRange(1, 1);
     limitLabel->setBuddy(levelLimit_);
     connect(levelLimit_, &QSpinBox::valueChanged, this,
