@@ -178,9 +178,9 @@ if [ -n "$screenshots" ]; then
     xdotool key ctrl+plus ctrl+plus ctrl+plus ctrl+plus ctrl+plus
     settled_ink >/dev/null
     "$window_shot" "$drawing" "$screenshots/zeichnung-vergroessert.png" >/dev/null
-    # The open calls beside the tree, its levels in their colours, in a wider window.
+    # The open calls beside the tree, its levels in their colours.
     xdotool key ctrl+0 F9 alt+c
-    xdotool windowsize --sync "$drawing" 820 700 2>/dev/null || true
+    sleep 1
     settled_ink >/dev/null
     "$window_shot" "$drawing" "$screenshots/zeichnung-aufrufe.png" >/dev/null
 fi
