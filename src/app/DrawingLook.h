@@ -8,8 +8,8 @@
 namespace app {
 
 // How the drawing window shows the levels of the recursion, beside the caret's marks: which
-// levels it draws, whether each in its colour and with a pen that narrows with the level,
-// and which call it marks as chosen in its list of calls. The window fills it; whatever
+// levels it draws, whether each in its colour, and which call it marks as chosen in its list
+// of calls. The window fills it; whatever
 // paints the drawing as the window shows it (the view, a page) takes the same.
 struct DrawingLook
 {
@@ -17,13 +17,10 @@ struct DrawingLook
 
     int deepestLevel = kEveryLevel; // the levels from 1 to this, and the lines outside calls
     bool colouredLevels = false;
-    bool fallingWidths = false;
     int markedCall = -1; // an index into the model's calls, or -1
 
-    // Whether the looks of the levels differ from each other at all.
-    bool stylesLevels() const { return colouredLevels || fallingWidths; }
     // The same for a saved picture.
-    drawing::LevelStyle levelStyle() const { return {colouredLevels, fallingWidths}; }
+    drawing::LevelStyle levelStyle() const { return {colouredLevels, false}; }
     bool shows(int level) const { return level <= deepestLevel; }
 };
 

@@ -113,9 +113,8 @@ struct DrawingPainter::Pens
     QPen ofLevel(int level, bool drawn, const DrawingLook &look) const
     {
         const QColor colour = look.colouredLevels ? colourOf(level) : ink;
-        const double width = DrawingFit::kLineWidth * growth *
-                             (look.fallingWidths ? drawing::LevelLooks::widthOf(level) : 1);
-        return DrawingFit::pen(drawn ? colour : mixed(colour, base, kFaint), width);
+        return DrawingFit::pen(drawn ? colour : mixed(colour, base, kFaint),
+                               DrawingFit::kLineWidth * growth);
     }
     // The levels' colours; the trunk's black is the palette's ink, white on a dark desktop.
     QColor colourOf(int level) const
@@ -220,7 +219,7 @@ void DrawingPainter::paintLines(QPainter &painter, const Pens &pens, int lastDra
                                 const DrawingLook &look) const
 {
     const int last = static_cast<int>(model_->lines().size()) - 1;
-    if (!look.stylesLevels()) {
+    if (!look.colouredLevels) {
         drawRun(painter, lastDrawn + 1, last, look, pens.of(Mark::Later));
         drawRun(painter, 0, lastDrawn, look, pens.of(Mark::Drawn));
         return;

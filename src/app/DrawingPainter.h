@@ -25,7 +25,7 @@ namespace app {
 // that the caret's line belongs to on a band beneath them, the segment the line draws (or
 // walks back over) highlighted, on an RW line the way back beside it, and the turtle on top,
 // beside that segment, where the line leaves it. A DrawingLook limits the levels drawn,
-// gives each level its colour and width, and marks a chosen call with its subtree. The pens,
+// gives each level its colour, and marks a chosen call with its subtree. The pens,
 // the bands and the turtle grow with the size; a zoom scales the drawing, not them. A view
 // paints through it, and so can a page.
 class DrawingPainter

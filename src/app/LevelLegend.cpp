@@ -53,8 +53,7 @@ LevelLegend::LevelLegend(QWidget *parent) : QWidget(parent), grid_(new QGridLayo
 
 void LevelLegend::showLevels(int deepestLevel, const DrawingLook &look)
 {
-    if (deepestLevel == levels_ && look.colouredLevels == look_.colouredLevels &&
-        look.fallingWidths == look_.fallingWidths) {
+    if (deepestLevel == levels_ && look.colouredLevels == look_.colouredLevels) {
         return;
     }
     levels_ = deepestLevel;

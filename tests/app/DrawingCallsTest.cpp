@@ -84,6 +84,7 @@ private slots:
     void marksTheCallUnderTheMouseAndGoesToItsLine();
     void hidesAndShowsTheCalls();
     void tellsThatTheTurtleDoesNotComeHome();
+    void drawsTheWayBackBesideItsSegment();
     void drawsTheLevelsUpToTheLimit();
     void playsTheLevelsOneAfterAnother();
     void pausesWhereACallOfTheLevelBegins();
@@ -346,6 +347,33 @@ void DrawingCallsTest::tellsThatTheTurtleDoesNotComeHome()
     memo_->setPlainText(QString::fromUtf8(workedExample()));
     caretTo(0);
     QTRY_VERIFY(!status().contains(u"nach Hause"_s));
+}
+
+// On the RW line a red trace runs beside the segment it walks back over; on the VW line
+// that drew the segment there is none.
+void DrawingCallsTest::drawsTheWayBackBesideItsSegment()
+{
+    open(workedExample());
+    const drawing::ProtocolModel::Segment *twig = nullptr;
+    for (const drawing::ProtocolModel::Segment &segment : window_->model().segments()) {
+        twig = segment.line == 4 ? &segment : twig;
+    }
+    QVERIFY(twig != nullptr);
+    const QLineF out(view().toView(twig->from), view().toView(twig->to));
+    const QPointF back = (out.p1() - out.p2()) / out.length();
+    const QPointF aside = QPointF(-back.y(), back.x()) * 10;
+    const auto tracePixels = [&] {
+        const QImage picture = view().grab().toImage();
+        int red = 0;
+        for (int step = 3; step <= 7; ++step) {
+            red += inkAt(picture, out.pointAt(step / 10.0) + aside, view().palette()) == Ink::Line;
+        }
+        return red;
+    };
+    caretTo(4);
+    QCOMPARE(tracePixels(), 0);
+    caretTo(5);
+    QVERIFY2(tracePixels() >= 2, qPrintable(QString::number(tracePixels())));
 }
 
 // With the limit at k the view, the status and the saved picture hold the 2^k - 1 segments
