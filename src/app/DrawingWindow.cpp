@@ -482,7 +482,7 @@ void DrawingWindow::readText()
     backHome_ = !model_.error().isEmpty() || drawing::ModelSource(model_).isBackAtStart();
     view_->setModel(&model_);
     levelsRead();
-    if (counts_->isVisible()) {
+    if (!counts_->isHidden()) {
         counts_->showCounts(model_, memo_.Lines().textLength());
     }
     caretMoved();
@@ -511,7 +511,8 @@ void DrawingWindow::lookChanged()
     look.deepestLevel =
         levelLimit_->value() >= deepest ? DrawingLook::kEveryLevel : levelLimit_->value();
     look.colouredLevels = colouredLevels_->isChecked();
-    look.markedCall = calls_->markedCall();
+    // A call chosen in the list stays marked only while the list is there.
+    look.markedCall = callsColumn_->isHidden() ? -1 : calls_->markedCall();
     view_->setLook(look);
     levelLegend_->setVisible(look.colouredLevels);
     if (look.colouredLevels) {
@@ -702,8 +703,9 @@ int DrawingWindow::pauseAfter(int line) const
 
 void DrawingWindow::toggleCalls()
 {
-    callsColumn_->setVisible(!callsColumn_->isVisible());
-    callsButton_->setChecked(callsColumn_->isVisible());
+    callsColumn_->setVisible(callsColumn_->isHidden());
+    callsButton_->setChecked(!callsColumn_->isHidden());
+    lookChanged();
 }
 
 void DrawingWindow::toggleCounts()
@@ -711,9 +713,9 @@ void DrawingWindow::toggleCounts()
     if (modelStale_) {
         readText();
     }
-    counts_->setVisible(!counts_->isVisible());
-    countsButton_->setChecked(counts_->isVisible());
-    if (counts_->isVisible()) {
+    counts_->setVisible(counts_->isHidden());
+    countsButton_->setChecked(!counts_->isHidden());
+    if (!counts_->isHidden()) {
         counts_->showCounts(model_, memo_.Lines().textLength());
     }
 }

@@ -315,7 +315,11 @@ void DrawingCallsTest::marksTheCallUnderTheMouseAndGoesToItsLine()
     list.setCurrentIndex(calls().calls().index(0));
     QTest::keyClick(&list, Qt::Key_Return);
     QCOMPARE(caretLine(), 0);
-    Q_UNUSED(window);
+    QCOMPARE(view().look().markedCall, 0);
+    // Hidden, the list marks nothing.
+    QTest::keyClick(&window, Qt::Key_F9);
+    QVERIFY(!calls().isVisible());
+    QCOMPARE(view().look().markedCall, -1);
 }
 
 // Hidden at first; its button and F9 show and hide it.
