@@ -5,8 +5,8 @@
 // text area holds (9,362 lines of depth 12). A full repaint with the caret at the end, and a
 // repaint after the caret moved one line, each alternating with the floor; then the window's
 // questions to the recursion, each with the repaint it causes: a caret step with the list of
-// open calls shown, a step over a call (beside the same caret move made directly, which the
-// text area's caret costs) and a new level limit, the levels coloured.
+// open calls shown, a step over a call (beside the repaint alone on the line it lands on) and
+// a new level limit, the levels coloured.
 // Medians and the range over the runs.
 
 #include "Figures.h"
@@ -183,15 +183,14 @@ int main(int /*argc*/, char *argv[])
         floorOver.push_back(millisecondsOf(floor, [] {}));
     }
     window.findChild<QCheckBox *>()->setChecked(true);
-    // The same caret move without the step: what the text area's caret costs for that way.
-    std::vector<double> jump;
-    std::vector<double> floorJump;
-    const int after = window.model().callTree().stepOver(2);
+    // The repaint alone on the line the step lands on, where the trunk's band lies beneath
+    // every segment: what the step's own repaint costs at least.
+    std::vector<double> landed;
+    std::vector<double> floorLanded;
+    caretTo(window.model().callTree().stepOver(2));
     for (int run = 0; run < kRuns; ++run) {
-        caretTo(2);
-        view.repaint();
-        jump.push_back(millisecondsOf(view, [&] { caretTo(after); }));
-        floorJump.push_back(millisecondsOf(floor, [] {}));
+        landed.push_back(millisecondsOf(view, [] {}));
+        floorLanded.push_back(millisecondsOf(floor, [] {}));
     }
     auto &levels = *window.findChild<QSpinBox *>(u"levelLimit"_s);
     for (int run = 0; run < kRuns; ++run) {
@@ -206,7 +205,7 @@ int main(int /*argc*/, char *argv[])
     print("caret step", step, floorStep);
     print("step, calls shown", callsStep, floorCalls);
     print("step over", over, floorOver);
-    print("the same caret move", jump, floorJump);
+    print("repaint where it lands", landed, floorLanded);
     print("level limit", limit, floorLimit);
     std::printf("  targets: ratio <= 1.5 for all, full repaint < 16 ms\n");
     return 0;
