@@ -3,14 +3,18 @@
 // The drawing window's repaint against its floor: QPainter::drawLines of the same segments,
 // with the same pen, in a plain widget of the same size. The protocol is the largest the
 // text area holds (9,362 lines of depth 12). A full repaint with the caret at the end, and a
-// repaint after the caret moved one line, each alternating with the floor; medians and the
-// range over the runs.
+// repaint after the caret moved one line, each alternating with the floor; then the window's
+// questions to the recursion, each with the repaint it causes: a caret step with the list of
+// open calls shown, a step over a call (beside the repaint alone on the line it lands on) and
+// a new level limit, the levels coloured.
+// Medians and the range over the runs.
 
 #include "Figures.h"
 
 #include "app/DrawingPainter.h"
 #include "app/DrawingView.h"
 #include "app/DrawingWindow.h"
+#include "app/OpenCallsPanel.h"
 #include "app/ProtocolFiles.h"
 
 #include "widgets/TApplication.h"
@@ -20,7 +24,11 @@
 #include "runtime/LineSink.h"
 #include "runtime/ProtocolWriter.h"
 
+#include <QCheckBox>
+#include <QListView>
 #include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
 
@@ -141,12 +149,64 @@ int main(int /*argc*/, char *argv[])
         step.push_back(millisecondsOf(view, [&] { caretTo(kLines / 2 + run); }));
         floorStep.push_back(millisecondsOf(floor, [] {}));
     }
+    // The calls shown beside the drawing: the view is narrower, the floor as narrow.
+    QTest::keyClick(&window, Qt::Key_F9);
+    floor.resize(view.size());
+    floor.lines.clear();
+    for (const drawing::ProtocolModel::Segment &segment : window.model().segments()) {
+        floor.lines.append(QLineF(view.toView(segment.from), view.toView(segment.to)));
+    }
+    QListView &calls = window.findChild<app::OpenCallsPanel *>()->list();
+    std::vector<double> callsStep;
+    std::vector<double> over;
+    std::vector<double> limit;
+    std::vector<double> floorCalls;
+    std::vector<double> floorOver;
+    std::vector<double> floorLimit;
+    for (int run = 0; run < kRuns; ++run) {
+        callsStep.push_back(millisecondsOf(view, [&] {
+            caretTo(kLines / 3 + run);
+            calls.repaint();
+        }));
+        floorCalls.push_back(millisecondsOf(floor, [] {}));
+    }
+    // From the VW line of the trunk's first branch, shown already, over its whole subtree,
+    // with the button (a key would let the event loop paint once more before the repaint).
+    QPushButton *stepOver = nullptr;
+    for (QPushButton *button : window.findChildren<QPushButton *>()) {
+        stepOver = button->text().remove(u'&') == u"Über den Aufruf"_s ? button : stepOver;
+    }
+    for (int run = 0; run < kRuns; ++run) {
+        caretTo(2);
+        view.repaint();
+        over.push_back(millisecondsOf(view, [&] { stepOver->click(); }));
+        floorOver.push_back(millisecondsOf(floor, [] {}));
+    }
+    window.findChild<QCheckBox *>()->setChecked(true);
+    // The repaint alone on the line the step lands on, where the trunk's band lies beneath
+    // every segment: what the step's own repaint costs at least.
+    std::vector<double> landed;
+    std::vector<double> floorLanded;
+    caretTo(window.model().callTree().stepOver(2));
+    for (int run = 0; run < kRuns; ++run) {
+        landed.push_back(millisecondsOf(view, [] {}));
+        floorLanded.push_back(millisecondsOf(floor, [] {}));
+    }
+    auto &levels = *window.findChild<QSpinBox *>(u"levelLimit"_s);
+    for (int run = 0; run < kRuns; ++run) {
+        limit.push_back(millisecondsOf(view, [&] { levels.setValue(12 - run % 4); }));
+        floorLimit.push_back(millisecondsOf(floor, [] {}));
+    }
     std::printf(
         "drawing-bench: %d lines, %zu segments, view %dx%d, %d alternating runs, %u cores\n",
         static_cast<int>(window.model().lines().size()), window.model().segments().size(),
         view.width(), view.height(), kRuns, std::thread::hardware_concurrency());
     print("full repaint", full, floorFull);
     print("caret step", step, floorStep);
-    std::printf("  targets: ratio <= 1.5 for both, full repaint < 16 ms\n");
+    print("step, calls shown", callsStep, floorCalls);
+    print("step over", over, floorOver);
+    print("repaint where it lands", landed, floorLanded);
+    print("level limit", limit, floorLimit);
+    std::printf("  targets: ratio <= 1.5 for all, full repaint < 16 ms\n");
     return 0;
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "app/DrawingFit.h"
+#include "app/DrawingLook.h"
 
 #include "drawing/ProtocolModel.h"
 
+#include <QColor>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
@@ -21,20 +23,24 @@ namespace app {
 // The drawing of a protocol as the drawing window shows it, on a device of some size: the
 // lines up to and including the caret's line in full colour, the later ones faint, the call
 // that the caret's line belongs to on a band beneath them, the segment the line draws (or
-// walks back over) highlighted, and the turtle on top, beside that segment, where the line
-// leaves it. The pens, the band and the turtle grow with the size; a zoom scales the drawing,
-// not them. A view paints through it, and so can a page.
+// walks back over) highlighted, on an RW line the way back beside it, and the turtle on top,
+// beside that segment, where the line leaves it. A DrawingLook limits the levels drawn,
+// gives each level its colour, and marks a chosen call with its subtree. The pens,
+// the bands and the turtle grow with the size; a zoom scales the drawing, not them. A view
+// paints through it, and so can a page.
 class DrawingPainter
 {
 public:
     // What the drawing shows, as its legend names it.
     enum class Mark
     {
-        Drawn,  // a line up to the caret's
-        Later,  // a line after it
-        Line,   // the caret line's segment
-        Call,   // the band of its call
-        Turtle, // where the turtle stands
+        Drawn,   // a line up to the caret's
+        Later,   // a line after it
+        Line,    // the caret line's segment
+        Call,    // the band of its call
+        Chosen,  // the band of the call chosen in the list of calls
+        WayBack, // the way back of an RW line
+        Turtle,  // where the turtle stands
     };
 
     // `model` must outlive the painter or be replaced first; null for none. Fits it into `size`.
@@ -42,18 +48,25 @@ public:
     QSizeF size() const { return size_; }
 
     // Paints the drawing with `caretLine` marked, seen through `zoom` (from the fitted drawing
-    // to the device). A caret line after the last line shows everything drawn, without marks.
-    void paint(QPainter &painter, const QTransform &zoom, int caretLine,
-               const QPalette &palette) const;
+    // to the device), in `look`. A caret line after the last line shows everything drawn,
+    // without the caret's marks.
+    void paint(QPainter &painter, const QTransform &zoom, int caretLine, const QPalette &palette,
+               const DrawingLook &look = {}) const;
 
     // Where a point of the drawing appears, unzoomed.
     QPointF place(const drawing::Point &point) const { return fit_.place(point); }
-    // The segment within a few pixels of `place`, seen through `zoom`, or -1.
-    int segmentNear(QPointF place, const QTransform &zoom) const;
+    // The segment within a few pixels of `place`, seen through `zoom`, of the levels `look`
+    // shows; or -1.
+    int segmentNear(QPointF place, const QTransform &zoom, const DrawingLook &look = {}) const;
 
     // A sample of `mark` in `box`, as the legend shows it.
     static void paintSample(QPainter &painter, Mark mark, const QRectF &box,
                             const QPalette &palette);
+    // The colour of `mark` in `palette`.
+    static QColor colourOf(Mark mark, const QPalette &palette);
+    // A sample of the lines of `level` in `look`, as the legend of the levels shows them.
+    static void paintLevelSample(QPainter &painter, int level, const DrawingLook &look,
+                                 const QRectF &box, const QPalette &palette);
 
     // How much the pens and marks grow on a device of `size`: 1 in a window of the usual
     // size, more on a large screen.
@@ -61,14 +74,24 @@ public:
 
 private:
     struct Pens;
-    void paintMarks(QPainter &painter, const Pens &pens, int caretLine) const;
+    bool limits(const DrawingLook &look) const;
+    void drawRun(QPainter &painter, int first, int last, const DrawingLook &look,
+                 const QPen &pen) const;
+    void paintLines(QPainter &painter, const Pens &pens, int lastDrawn,
+                    const DrawingLook &look) const;
+    void paintChosen(QPainter &painter, const Pens &pens, const DrawingLook &look) const;
+    void paintCaretMarks(QPainter &painter, const Pens &pens, int caretLine,
+                         const DrawingLook &look) const;
+    void paintWayBack(QPainter &painter, const Pens &pens, const QTransform &zoom, int caretLine,
+                      const DrawingLook &look) const;
     void paintTurtle(QPainter &painter, const Pens &pens, const QTransform &zoom,
                      int caretLine) const;
 
     const drawing::ProtocolModel *model_ = nullptr;
     QSizeF size_;
     DrawingFit fit_;
-    QList<QLineF> lines_; // the model's segments, fitted
+    QList<QLineF> lines_;      // the model's segments, fitted
+    QList<QLineF> levelLines_; // the same in the order of segmentsByLevel()
 };
 
 } // namespace app

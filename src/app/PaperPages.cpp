@@ -253,7 +253,7 @@ void PaperPages::paintFirstPage(QPainter &painter) const
     const bool worksheet = first_ == FirstPage::NumberedTree;
     const int shownLine =
         worksheet ? static_cast<int>(content_.model.lines().size()) : content_.caretLine;
-    fitted_.paint(painter, QTransform(), shownLine, paperPalette());
+    fitted_.paint(painter, QTransform(), shownLine, paperPalette(), content_.look);
     if (worksheet) {
         painter.setFont(font(kNumberSize));
         const double padding = points(kNumberPadding);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/BranchNumbers.h"
+#include "app/DrawingLook.h"
 #include "app/DrawingPainter.h"
 
 #include <QFont>
@@ -24,12 +25,13 @@ class ProtocolModel;
 namespace app {
 
 // What the drawing window puts on paper: its model, the painter it paints the drawing with
-// (fitted again to the page), the line it shows for the caret, the line below the drawing,
-// and the protocol's text.
+// (fitted again to the page) and the look of the levels it paints in, the line it shows for
+// the caret, the line below the drawing, and the protocol's text.
 struct PaperContent
 {
     const drawing::ProtocolModel &model;
     const DrawingPainter &painter;
+    const DrawingLook &look;
     int caretLine = 0;
     QString status;
     QString text;

@@ -21,13 +21,13 @@ namespace app {
 
 namespace {
 
-// The picture of what the view shows, from the same segments: the tool's picture of the same
-// text.
-QByteArray drawn(const drawing::ProtocolModel &model,
+// The picture of what the view shows, from the same segments, of the levels shown, in their
+// colours: the tool's picture of the same text.
+QByteArray drawn(const PictureContent &content,
                  const std::unique_ptr<drawing::PictureWriter> &writer,
                  const drawing::ByteArraySink &output)
 {
-    drawing::ModelSource source(model);
+    drawing::ModelSource source(content.model, content.look.deepestLevel);
     drawing::draw(source, *writer);
     return output.bytes();
 }
@@ -35,24 +35,33 @@ QByteArray drawn(const drawing::ProtocolModel &model,
 QByteArray svg(const PictureContent &content)
 {
     drawing::ByteArraySink output;
-    return drawn(content.model, drawing::makeWriter(drawing::PictureFormat::Svg, output), output);
+    const drawing::PictureOptions options{0, content.look.levelStyle()};
+    return drawn(content, drawing::makeWriter(drawing::PictureFormat::Svg, output, options),
+                 output);
 }
 
 QByteArray png(const PictureContent &content)
 {
     drawing::ByteArraySink output;
-    return drawn(content.model, std::make_unique<PngPicture>(output), output);
+    return drawn(content, std::make_unique<PngPicture>(output, content.look.levelStyle()), output);
 }
 
 QByteArray worksheet(const PictureContent &content)
 {
-    return Worksheet::bytes(content.model, content.text, content.withProtocol);
+    return Worksheet::bytes(content.model, content.text, true);
+}
+
+// For pupils to write the protocol themselves.
+QByteArray worksheetAlone(const PictureContent &content)
+{
+    return Worksheet::bytes(content.model, content.text, false);
 }
 
 constexpr std::array kFiles = {
     PictureFile{u"svg", app::Msg::SvgFilter, &svg},
     PictureFile{u"png", app::Msg::PngFilter, &png},
     PictureFile{u"pdf", app::Msg::WorksheetFilter, &worksheet},
+    PictureFile{u"pdf", app::Msg::WorksheetAloneFilter, &worksheetAlone},
 };
 
 } // namespace
@@ -76,21 +85,29 @@ QString PictureFile::filters()
     return filters.join(u";;"_s);
 }
 
-const PictureFile &PictureFile::worksheet()
+QString PictureFile::worksheetFilters()
 {
-    return *std::find_if(kFiles.begin(), kFiles.end(), [](const PictureFile &file) {
-        return file.filter == app::Msg::WorksheetFilter;
-    });
+    QStringList filters;
+    for (const PictureFile &file : kFiles) {
+        if (file.bytes == &worksheet || file.bytes == &worksheetAlone) {
+            filters.append(file.dialogFilter());
+        }
+    }
+    return filters.join(u";;"_s);
 }
 
-const PictureFile &PictureFile::of(const QString &path)
+const PictureFile &PictureFile::of(const QString &path, const QString &filter)
 {
+    const auto endsWith = [&path](const PictureFile &file) {
+        return path.endsWith(u"."_s + file.suffix.toString(), Qt::CaseInsensitive);
+    };
     for (const PictureFile &file : kFiles) {
-        if (path.endsWith(u"."_s + file.suffix.toString(), Qt::CaseInsensitive)) {
+        if (file.dialogFilter() == filter && endsWith(file)) {
             return file;
         }
     }
-    return kFiles.front();
+    const auto ending = std::find_if(kFiles.begin(), kFiles.end(), endsWith);
+    return ending != kFiles.end() ? *ending : kFiles.front();
 }
 
 } // namespace app

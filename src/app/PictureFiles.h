@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/AppMessages.h"
+#include "app/DrawingLook.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,13 +16,13 @@ class ProtocolModel;
 
 namespace app {
 
-// What a picture is made of: the drawing window's model of the protocol and its text, and
-// whether a worksheet lists the protocol after its first page.
+// What a picture is made of: the drawing window's model of the protocol and its text, and the
+// look of its levels (an SVG or PNG picture shows the levels shown, in their style).
 struct PictureContent
 {
     const drawing::ProtocolModel &model;
     const QString &text;
-    bool withProtocol = true;
+    const DrawingLook &look;
 };
 
 // The formats the drawing window saves its picture in, one row each, in the order its save
@@ -40,10 +41,11 @@ struct PictureFile
     QString dialogFilter() const;
     // The save dialog's filters, the first one chosen at first.
     static QString filters();
-    // The worksheet's row.
-    static const PictureFile &worksheet();
-    // The row whose ending `path` has (in any case), or the first.
-    static const PictureFile &of(const QString &path);
+    // The save dialog's filters of the worksheets, with the protocol and without.
+    static QString worksheetFilters();
+    // The row of `filter`, where `path` has its ending (in any case); else the row whose
+    // ending `path` has, or the first.
+    static const PictureFile &of(const QString &path, const QString &filter = {});
 };
 
 } // namespace app

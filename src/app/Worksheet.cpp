@@ -31,8 +31,10 @@ QByteArray Worksheet::bytes(const drawing::ProtocolModel &model, const QString &
         throw runtime::Exception(model.error());
     }
     PdfDocument document(pageLayout(), app::messageText(Msg::WorksheetHeading));
+    // The whole tree in black, whatever the window shows.
     const DrawingPainter painter;
-    const PaperContent content{model, painter, 0, {}, text};
+    const DrawingLook look;
+    const PaperContent content{model, painter, look, 0, {}, text};
     const PaperPages pages(document.device(), content, PaperPages::FirstPage::NumberedTree,
                            withProtocol);
     if (!pages.paint()) {

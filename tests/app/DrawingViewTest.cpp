@@ -174,8 +174,9 @@ void DrawingViewTest::marksTheLineItsCallAndTheTurtle()
 // are as in the picture the tool draws.
 void DrawingViewTest::growsItsPensWithTheView()
 {
+    // On the trunk's VW line, where no way back runs beside it.
     const auto measure = [this](QSize size) {
-        show(workedExampleText(), size, 22);
+        show(workedExampleText(), size, 0);
         const QImage image = picture();
         const QPalette palette = view_->palette();
         // Across the trunk, and the turtle's pixels.

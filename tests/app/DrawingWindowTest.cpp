@@ -243,7 +243,7 @@ std::unique_ptr<DrawingWindow> DrawingWindowTest::playingWindow(qint64 &now)
         std::make_unique<DrawingWindow>(*form_->Memo1, U'.', files_, [&now] { return now; });
     window->show();
     [&window] { QVERIFY(QTest::qWaitForWindowExposed(window.get())); }();
-    window->findChild<QSpinBox *>()->setValue(10);
+    window->findChild<QSpinBox *>(u"speed"_s)->setValue(10);
     return window;
 }
 
@@ -331,8 +331,13 @@ void DrawingWindowTest::tellsWhereTheCaretIs_data()
     QTest::addColumn<QString>("status");
     QTest::newRow("the trunk") << 0 << u"Zeile 1 von 23 · Ebene 1 · VW 30"_s;
     QTest::newRow("a turn on the left branch") << 3 << u"Zeile 4 von 23 · Ebene 2 · DL 45"_s;
-    QTest::newRow("back from a twig") << 5 << u"Zeile 6 von 23 · Ebene 3 · RW 8"_s;
-    QTest::newRow("the last line") << 22 << u"Zeile 23 von 23 · Ebene 1 · RW 30"_s;
+    QTest::newRow("back from a twig")
+        << 5 << u"Zeile 6 von 23 · Ebene 3 · RW 8 · Rückweg: Ebene 3 → 2, weiter in Zeile 7"_s;
+    QTest::newRow("back from the left branch")
+        << 10 << u"Zeile 11 von 23 · Ebene 2 · RW 15 · Rückweg: Ebene 2 → 1, weiter in Zeile 12"_s;
+    QTest::newRow("the last line") << 22
+                                   << u"Zeile 23 von 23 · Ebene 1 · RW 30 · Rückweg: Ebene 1 → 0, "
+                                      u"das Protokoll ist zu Ende"_s;
     QTest::newRow("the empty line after the end")
         << 23 << u"Nach Zeile 23 von 23 · alles gezeichnet"_s;
 }
@@ -371,7 +376,8 @@ void DrawingWindowTest::followsEveryCaretMove_data()
     QTest::newRow("Ctrl+A") << QList{first, QKeySequence(QKeySequence::SelectAll)} << afterEnd;
     QTest::newRow("Ctrl+End") << QList{first, end} << afterEnd;
     QTest::newRow("Up after Ctrl+End")
-        << QList{end, QKeySequence(Qt::Key_Up)} << u"Zeile 23 von 23 · Ebene 1 · RW 30"_s;
+        << QList{end, QKeySequence(Qt::Key_Up)}
+        << u"Zeile 23 von 23 · Ebene 1 · RW 30 · Rückweg: Ebene 1 → 0, das Protokoll ist zu Ende"_s;
     QTest::newRow("Shift+Up, selecting") << QList{end, QKeySequence(Qt::ShiftModifier | Qt::Key_Up),
                                                   QKeySequence(Qt::ShiftModifier | Qt::Key_Up)}
                                          << u"Zeile 22 von 23 · Ebene 1 · DL 45"_s;
@@ -527,7 +533,7 @@ void DrawingWindowTest::playsTheProtocolWithItsClock()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     caretToLine(0);
-    auto *speed = window.findChild<QSpinBox *>();
+    auto *speed = window.findChild<QSpinBox *>(u"speed"_s);
     speed->setValue(10);
 
     QTest::keyClick(&window, Qt::Key_Space);
@@ -686,7 +692,14 @@ void DrawingWindowTest::givesEveryButtonAMnemonic()
     DrawingWindow &window = drawWorkedExample();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QStringList letters;
-    for (const QAbstractButton *control : window.findChildren<QAbstractButton *>()) {
+    QList<const QAbstractButton *> controls;
+    for (const QPushButton *control : window.findChildren<QPushButton *>()) {
+        controls.append(control);
+    }
+    for (const QCheckBox *control : window.findChildren<QCheckBox *>()) {
+        controls.append(control);
+    }
+    for (const QAbstractButton *control : controls) {
         const QKeySequence mnemonic = QKeySequence::mnemonic(control->text());
         QVERIFY2(!mnemonic.isEmpty(), qPrintable(control->text()));
         letters.append(mnemonic.toString());
@@ -697,7 +710,7 @@ void DrawingWindowTest::givesEveryButtonAMnemonic()
         }
     }
     QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
-    QCOMPARE(letters.size(), 12);
+    QCOMPARE(letters.size(), 19);
 
     caretToLine(5);
     activate(window);
@@ -713,7 +726,7 @@ void DrawingWindowTest::givesEveryButtonAMnemonic()
     QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
     QTRY_VERIFY(!offersPause(window));
     QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), window.findChild<QSpinBox *>());
+    QCOMPARE(QApplication::focusWidget(), window.findChild<QSpinBox *>(u"speed"_s));
 
     activate(*form_);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
@@ -748,7 +761,7 @@ void DrawingWindowTest::givesEveryButtonAMnemonic()
 void DrawingWindowTest::namesTheSpeedInLinesASecond()
 {
     DrawingWindow &window = drawWorkedExample();
-    auto *speed = window.findChild<QSpinBox *>();
+    auto *speed = window.findChild<QSpinBox *>(u"speed"_s);
     speed->setValue(3);
     speed->setFocus();
     QTest::keyClick(speed, Qt::Key_Down);
@@ -826,7 +839,7 @@ void DrawingWindowTest::closesWithEscapeOrCtrlW()
         QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_VERIFY(window.isFullScreen());
     }
-    auto *speed = window.findChild<QSpinBox *>();
+    auto *speed = window.findChild<QSpinBox *>(u"speed"_s);
     speed->setFocus();
     QTest::keySequence(speed, key);
     if (fullScreen && key == QKeySequence(Qt::Key_Escape)) {
@@ -873,14 +886,17 @@ void DrawingWindowTest::fillsTheScreenReadablyFromAfar()
         return QFontInfo(window.findChild<QLabel *>(u"status"_s)->font()).pixelSize();
     };
     const int usualFont = statusFont();
-    const double usualGrowth = app::DrawingPainter::growthFor(view().size());
+    const QSize usualView = view().size();
+    const double usualGrowth = app::DrawingPainter::growthFor(usualView);
     QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_VERIFY(window.isFullScreen());
     QTRY_COMPARE(window.frameGeometry(), window.screen()->geometry());
     QVERIFY(button(u"Vollbild beenden"_s) != nullptr);
     QTRY_VERIFY2(statusFont() >= usualFont * 1.4,
                  qPrintable(u"%1 and %2"_s.arg(usualFont).arg(statusFont())));
-    QVERIFY(app::DrawingPainter::growthFor(view().size()) > usualGrowth * 1.3);
+    QVERIFY2(
+        app::DrawingPainter::growthFor(view().size()) > usualGrowth * 1.3,
+        qPrintable(QDebug::toString(usualView) + u" and "_s + QDebug::toString(view().size())));
     QTRY_COMPARE(firstClipped(window), QString());
     QCOMPARE(statusLine(), status);
 
@@ -980,48 +996,50 @@ void DrawingWindowTest::offersThePictureFormats()
         QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton);
     }
     QCOMPARE(filters, (QStringList{u"SVG-Bild (*.svg)"_s, u"PNG-Bild (*.png)"_s,
-                                   u"PDF-Arbeitsblatt (*.pdf)"_s}));
+                                   u"PDF-Arbeitsblatt (*.pdf)"_s,
+                                   u"PDF-Arbeitsblatt ohne Protokoll (*.pdf)"_s}));
 }
 
-// Ctrl+S asks for the name of a worksheet, a PDF document whatever the name typed; Alt+H
-// leaves its protocol out. "Bild speichern…" writes the same worksheet for a name ending in
-// .pdf.
+// Ctrl+S asks for the name of a worksheet, a PDF document whatever the name typed, with the
+// protocol or, as the other filter, without. "Bild speichern…" writes the same worksheet for
+// a name ending in .pdf.
 void DrawingWindowTest::savesAWorksheetWithItsKey()
 {
     DrawingWindow &window = drawWorkedExample();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const QString text = form_->Memo1->toPlainText();
     QTemporaryDir directory;
-    const auto saveWithKey = [&](const QString &name) {
+    const QString alone = u"PDF-Arbeitsblatt ohne Protokoll (*.pdf)"_s;
+    const auto saveWithKey = [&](const QString &name, const QString &filter) {
         QString title;
         QStringList filters;
         FileDialogAnswer answer{directory.filePath(name)};
         const ModalAnswer<QFileDialog> dialog([&](QFileDialog &shown) {
             title = shown.windowTitle();
             filters = shown.nameFilters();
+            if (!filter.isEmpty()) {
+                shown.selectNameFilter(filter);
+            }
             answer(shown);
         });
         const AnsweredBox box =
             answeringErrorBoxes([&] { QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); });
         QVERIFY2(!box.shown, qPrintable(box.text));
         QCOMPARE(title, u"Arbeitsblatt speichern"_s);
-        QCOMPARE(filters, QStringList{u"PDF-Arbeitsblatt (*.pdf)"_s});
+        QCOMPARE(filters, (QStringList{u"PDF-Arbeitsblatt (*.pdf)"_s, alone}));
     };
-    saveWithKey(u"blatt"_s);
+    saveWithKey(u"blatt"_s, {});
     QCOMPARE(contentsOf(directory.filePath(u"blatt.pdf"_s)),
              app::Worksheet::bytes(window.model(), text, true));
-
     activate(window);
-    QTest::keyClick(&window, Qt::Key_H, Qt::AltModifier);
-    QTRY_VERIFY(window.findChild<QCheckBox *>(u"withoutProtocol"_s)->isChecked());
-    saveWithKey(u"ohne.pdf"_s);
+    saveWithKey(u"ohne"_s, alone);
     QCOMPARE(contentsOf(directory.filePath(u"ohne.pdf"_s)),
              app::Worksheet::bytes(window.model(), text, false));
 
     const AnsweredBox box = saveWith(u"Bild speichern…"_s, directory.filePath(u"bild.pdf"_s));
     QVERIFY2(!box.shown, qPrintable(box.text));
     QCOMPARE(contentsOf(directory.filePath(u"bild.pdf"_s)),
-             contentsOf(directory.filePath(u"ohne.pdf"_s)));
+             contentsOf(directory.filePath(u"blatt.pdf"_s)));
 }
 
 void DrawingWindowTest::printsToAFileWithItsKey_data()
@@ -1033,14 +1051,13 @@ void DrawingWindowTest::printsToAFileWithItsKey_data()
 }
 
 // Ctrl+P opens Qt's print dialog, which prints to a PDF file without any printer: the drawing
-// and, on a page after it, the protocol, unless "ohne Protokoll" is ticked.
+// and, on a page after it, the protocol, unless "ohne Protokoll" is ticked among its options.
 void DrawingWindowTest::printsToAFileWithItsKey()
 {
     QFETCH(bool, withoutProtocol);
     QFETCH(int, pages);
     DrawingWindow &window = drawWorkedExample();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.findChild<QCheckBox *>(u"withoutProtocol"_s)->setChecked(withoutProtocol);
     QTemporaryDir directory;
     const QString path = directory.filePath(u"gedruckt.pdf"_s);
     QString title;
@@ -1049,6 +1066,9 @@ void DrawingWindowTest::printsToAFileWithItsKey()
         auto *name = shown.findChild<QLineEdit *>(u"filename"_s);
         QVERIFY(name != nullptr);
         name->setText(path);
+        auto *leaveOut = shown.findChild<QCheckBox *>(u"withoutProtocol"_s);
+        QVERIFY(leaveOut != nullptr);
+        leaveOut->setChecked(withoutProtocol);
         shown.accept();
     });
     const AnsweredBox box =

@@ -296,7 +296,7 @@ QString statusDisagreement(const QString &status, int caret, const CountedLines 
 {
     static const QRegularExpression atLine(u"^Zeile (\\d+) von (\\d+) · Ebene (\\d+) · (.*)$"_s);
     static const QRegularExpression afterEnd(
-        u"^Nach Zeile (\\d+) von (\\d+) · alles gezeichnet$"_s);
+        u"^Nach Zeile (\\d+) von (\\d+) · alles gezeichnet( · .*)?$"_s);
     static const QRegularExpression unreadable(u"Zeile (\\d+) ist kein Turtle-Befehl"_s);
     const QString said =
         u"the status '%1' for the caret on line %2 of %3: "_s.arg(status).arg(caret + 1).arg(
@@ -498,8 +498,8 @@ private:
                 for (QPushButton *button : window->findChildren<QPushButton *>()) {
                     // Saving opens a file dialog, printing the print dialog, which other tests
                     // answer.
-                    if (!button->text().contains(u"speichern"_s) &&
-                        !button->text().contains(u"Drucken"_s)) {
+                    const QString caption = QString(button->text()).remove(u'&');
+                    if (!caption.contains(u"speichern"_s) && !caption.contains(u"Drucken"_s)) {
                         buttons.append(button);
                     }
                 }

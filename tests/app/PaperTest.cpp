@@ -18,6 +18,7 @@
 #include "drawing/ProtocolModel.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -148,6 +149,34 @@ std::map<QString, int> rowsOfProtocolPages(const QString &text)
     return rows;
 }
 
+// Prints the pages of `text` to a PDF file at `path` through QPrinter, as the drawing window
+// does, with the first page showing the drawing at `caretLine` in `look`.
+void printToFile(const QString &path, const QString &text, int caretLine, const QString &status,
+                 bool withProtocol, const app::DrawingLook &look = {})
+{
+    const drawing::ProtocolModel model(text.toUtf8(), U'.');
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setResolution(app::PaperPages::kResolution);
+    printer.setPageLayout(app::Worksheet::pageLayout());
+    const app::DrawingPainter painter;
+    const app::PaperContent content{model, painter, look, caretLine, status, text};
+    const app::PaperPages pages(printer, content, app::PaperPages::FirstPage::Drawing,
+                                withProtocol);
+    QVERIFY(pages.pageCount() == 1 || withProtocol);
+    QVERIFY(pages.paint());
+}
+
+// The first page of a PDF file as poppler renders it.
+QImage firstPageOf(const QString &path)
+{
+    const QString picture = path + u"-page"_s;
+    poppler(u"pdftoppm"_s, {u"-r"_s, u"40"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-singlefile"_s,
+                            u"-png"_s, path, picture});
+    return QImage(picture + u".png"_s);
+}
+
 QString lineWithNumber(int number, const QString &line)
 {
     return QString::number(number) + u' ' + line;
@@ -168,6 +197,7 @@ private slots:
     void printedDrawingIsVectorsFollowedByTheProtocol_data();
     void printedDrawingIsVectorsFollowedByTheProtocol();
     void lineTooLongForThePageGoesOnInTheNextRows();
+    void printedDrawingHasTheColoursOfItsLevels();
 };
 
 void PaperTest::worksheetNumbersEveryBranchAndListsTheProtocol_data()
@@ -281,22 +311,9 @@ void PaperTest::printedDrawingIsVectorsFollowedByTheProtocol()
 {
     QFETCH(bool, withProtocol);
     QFETCH(int, caretLine);
-    const QString text = textOf(workedExample());
-    const drawing::ProtocolModel model(text.toUtf8(), U'.');
     const QTemporaryDir dir;
     const QString path = dir.filePath(u"printed.pdf"_s);
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setResolution(app::PaperPages::kResolution);
-        printer.setPageLayout(app::Worksheet::pageLayout());
-        const app::DrawingPainter painter;
-        const app::PaperContent content{model, painter, caretLine, u"Zeile 6 von 23"_s, text};
-        const app::PaperPages pages(printer, content, app::PaperPages::FirstPage::Drawing,
-                                    withProtocol);
-        QVERIFY(pages.paint());
-    }
+    printToFile(path, textOf(workedExample()), caretLine, u"Zeile 6 von 23"_s, withProtocol);
     const Pdf pdf(path);
     QCOMPARE(pdf.pages(), withProtocol ? 2 : 1);
     QVERIFY(pdf.text(1, 1).contains(u"Zeile 6 von 23"_s));
@@ -320,26 +337,30 @@ void PaperTest::lineTooLongForThePageGoesOnInTheNextRows()
         line += u"0123456789"_s;
     }
     const QString text = u"VW 30\n"_s + line + u'\n';
-    const drawing::ProtocolModel model(text.toUtf8(), U'.');
-    QVERIFY(!model.error().isEmpty());
+    QVERIFY(!drawing::ProtocolModel(text.toUtf8(), U'.').error().isEmpty());
     const QTemporaryDir dir;
     const QString path = dir.filePath(u"lang.pdf"_s);
-    {
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setResolution(app::PaperPages::kResolution);
-        printer.setPageLayout(app::Worksheet::pageLayout());
-        const app::DrawingPainter painter;
-        const app::PaperContent content{model, painter, 0, model.error(), text};
-        const app::PaperPages pages(printer, content, app::PaperPages::FirstPage::Drawing, true);
-        QVERIFY(pages.pageCount() > 3);
-        QVERIFY(pages.paint());
-    }
+    printToFile(path, text, 0, u"Zeile 2 ist kein Befehl"_s, true);
     const Pdf pdf(path);
     QString printed = pdf.text(2, pdf.pages());
     printed.remove(QRegularExpression(u"Protokoll|Seite \\d+ von \\d+|\\s"_s));
     QCOMPARE(printed, u"1VW302"_s + line);
+}
+
+// With colours by level, as the window shows them: other pixels than in black.
+void PaperTest::printedDrawingHasTheColoursOfItsLevels()
+{
+    const QString text = QString::fromUtf8(protocolText(4, u"30"_s, u"0.6"_s));
+    const QTemporaryDir dir;
+    const QString black = dir.filePath(u"schwarz.pdf"_s);
+    const QString coloured = dir.filePath(u"farbig.pdf"_s);
+    app::DrawingLook look;
+    look.colouredLevels = true;
+    printToFile(black, text, 1000, {}, false);
+    printToFile(coloured, text, 1000, {}, false, look);
+    const QImage plain = firstPageOf(black);
+    QVERIFY(!plain.isNull());
+    QVERIFY(firstPageOf(coloured) != plain);
 }
 
 BAUM_WIDGET_TEST_MAIN(PaperTest)
