@@ -19,7 +19,7 @@ needs[run]="make g++ cmake dpkg-dev pkg-config qt6-base-dev libgl-dev libxcb1-de
            qt6-translations-l10n"
 why[run]="Bauen und Starten"
 needs[test]="${needs[run]} xvfb xauth x11-utils x11-apps xdotool openbox strace dbus-daemon
-             librsvg2-bin desktop-file-utils appstream man-db"
+             librsvg2-bin desktop-file-utils appstream man-db poppler-utils"
 why[test]="die Tests"
 needs[style]="clang-format"
 why[style]="die Prüfung des Code-Stils"

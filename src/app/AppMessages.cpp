@@ -17,6 +17,18 @@ QString messageText(Msg id)
         return u"&Protokoll speichern…"_s;
     case Msg::SavePicture:
         return u"&Bild speichern…"_s;
+    case Msg::Print:
+        return u"Druc&ken…"_s;
+    case Msg::PrintTip:
+        return u"Die Zeichnung drucken, wie das Fenster sie zeigt, und auf den folgenden Seiten "
+               u"das Protokoll mit seinen Zeilennummern (Strg+P)"_s;
+    case Msg::SaveWorksheet:
+        return u"Arbeitsblatt &speichern…"_s;
+    case Msg::WithoutProtocol:
+        return u"ohne Pro&tokoll"_s;
+    case Msg::WithoutProtocolTip:
+        return u"Nur die erste Seite drucken, ohne die Seiten des Protokolls: zum Beispiel, "
+               u"damit die Schüler das Protokoll selbst schreiben"_s;
     case Msg::First:
         return u"&Anfang"_s;
     case Msg::Previous:
@@ -167,8 +179,32 @@ QString messageText(Msg id)
         return u"SVG-Bild (%s)"_s;
     case Msg::PngFilter:
         return u"PNG-Bild (%s)"_s;
+    case Msg::WorksheetFilter:
+        return u"PDF-Arbeitsblatt (%s)"_s;
+    case Msg::WorksheetAloneFilter:
+        return u"PDF-Arbeitsblatt ohne Protokoll (%s)"_s;
     case Msg::ProtocolFilter:
         return u"Textdatei (*.txt)"_s;
+    case Msg::WorksheetHeading:
+        return u"Der Baum und sein Protokoll"_s;
+    case Msg::WorksheetName:
+        return u"Name:"_s;
+    case Msg::WorksheetNumbers:
+        return u"An jedem Ast steht die Nummer der Zeile im Protokoll, deren VW-Befehl ihn "
+               u"zeichnet."_s;
+    case Msg::WorksheetProtocolFollows:
+        return u"Das Protokoll steht mit seinen Zeilennummern auf den folgenden Seiten."_s;
+    case Msg::WorksheetLevelsLeftOut:
+        return u"Ab Ebene %s tragen die Äste keine Nummern mehr, weil die Nummern einander dort "
+               u"überdecken würden; der Stamm ist die erste Ebene."_s;
+    case Msg::ProtocolHeading:
+        return u"Protokoll"_s;
+    case Msg::PageNumber:
+        return u"Seite %s von %s"_s;
+    case Msg::PrintFailed:
+        return u"Der Drucker '%s' kann nicht drucken"_s;
+    case Msg::WorksheetFailed:
+        return u"Das Arbeitsblatt kann nicht erstellt werden"_s;
     case Msg::ReplaceQuestion:
         return u"'%s' gibt es schon.\nSoll die Datei ersetzt werden?"_s;
     case Msg::SaveFailed:

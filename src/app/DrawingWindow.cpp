@@ -6,6 +6,7 @@
 #include "app/LevelCountsTable.h"
 #include "app/LevelLegend.h"
 #include "app/OpenCallsPanel.h"
+#include "app/PaperPages.h"
 #include "app/PictureFiles.h"
 #include "app/ProtocolFiles.h"
 
@@ -13,9 +14,7 @@
 #include "widgets/TMemo.h"
 #include "widgets/WindowPlacement.h"
 
-#include "drawing/ByteArraySink.h"
-#include "drawing/ModelSource.h"
-#include "drawing/PictureWriter.h"
+#include "runtime/Exception.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +25,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -216,9 +218,13 @@ void DrawingWindow::buildControls()
     fullScreenButton_ = addStepButton(settings, Msg::FullScreen, Msg::FullScreenTip,
                                       &DrawingWindow::toggleFullScreen);
 
+    // The worksheet has its key (Ctrl+S) and its formats among the pictures, not a button of
+    // its own, and the choice to print without the protocol is in the print dialog: the rows
+    // have no room left for them.
     auto *files = new QHBoxLayout;
     addButton(files, Msg::SavePicture, &DrawingWindow::savePicture);
     addButton(files, Msg::SaveProtocol, &DrawingWindow::saveProtocol);
+    addStepButton(files, Msg::Print, Msg::PrintTip, &DrawingWindow::print);
     files->addStretch();
     countsButton_ =
         addStepButton(files, Msg::ShowCounts, Msg::ShowCountsTip, &DrawingWindow::toggleCounts);
@@ -361,6 +367,8 @@ void DrawingWindow::buildKeys()
             [this] { toggleFullScreen(); });
     addKeys({QKeySequence(Qt::Key_Escape)}, [this] { leaveFullScreenOrClose(); });
     addKeys({QKeySequence(Qt::ControlModifier | Qt::Key_W)}, [this] { close(); });
+    addKeys({QKeySequence(Qt::ControlModifier | Qt::Key_S)}, [this] { saveWorksheet(); });
+    addKeys({QKeySequence(Qt::ControlModifier | Qt::Key_P)}, [this] { print(); });
 }
 
 void DrawingWindow::showBeside(const QWidget &mainWindow, const QRect &keepInSight)
@@ -792,24 +800,78 @@ bool DrawingWindow::eventFilter(QObject *watched, QEvent *event)
 
 void DrawingWindow::savePicture()
 {
+    saveAs(Msg::SavePicture, PictureFile::filters(), PictureFile::all().front().suffix.toString());
+}
+
+void DrawingWindow::saveWorksheet()
+{
+    const PictureFile &worksheet = PictureFile::of(u".pdf"_s);
+    saveAs(Msg::SaveWorksheet, PictureFile::worksheetFilters(), worksheet.suffix.toString());
+}
+
+// The picture in the format of the chosen filter, or else the one that the file's name ends
+// with.
+void DrawingWindow::saveAs(Msg title, const QString &filters, const QString &suffix)
+{
     player_.stop();
     levelPlayer_.stop();
+    QString filter;
     const QString path =
-        files_.askForName(this, app::plainCaption(Msg::SavePicture), PictureFile::filters(),
-                          PictureFile::all().front().suffix.toString());
+        files_.askForName(this, app::plainCaption(title), filters, suffix, &filter);
     if (path.isEmpty()) {
         return;
     }
     if (modelStale_) {
         readText();
     }
-    // The picture of what the view shows, from the same segments, of the levels shown, in
-    // their colours: the tool's picture of the same text.
-    drawing::ByteArraySink picture;
-    const DrawingLook &look = view_->look();
-    drawing::ModelSource source(model_, look.deepestLevel);
-    drawing::draw(source, *PictureFile::of(path).writer(picture, {0, look.levelStyle()}));
-    ProtocolFiles::write(path, picture.bytes());
+    const QString text = memo_.toPlainText();
+    const PictureContent content{model_, text, view_->look()};
+    ProtocolFiles::write(path, PictureFile::of(path, filter).bytes(content));
+}
+
+// The drawing as the window shows it, fitted to the page, and the protocol on the pages after
+// it unless the user chose to go without.
+void DrawingWindow::print()
+{
+    player_.stop();
+    levelPlayer_.stop();
+    if (modelStale_) {
+        readText();
+    }
+    const PaperContent content{model_,      view_->painter(), view_->look(),
+                               shownLine(), status(),         memo_.toPlainText()};
+    QPrinter printer;
+    printer.setResolution(PaperPages::kResolution);
+    const double margin = PaperPages::kMargin;
+    printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+    printer.setDocName(app::messageText(Msg::DrawingTitle));
+    QPrintDialog dialog(&printer, this);
+    // The choice to leave the protocol out, among the dialog's options.
+    auto *options = new QWidget(&dialog);
+    options->setWindowTitle(app::plainCaption(Msg::ProtocolHeading));
+    auto *withoutProtocol = new QCheckBox(app::messageText(Msg::WithoutProtocol), options);
+    withoutProtocol->setObjectName(u"withoutProtocol"_s);
+    withoutProtocol->setAccessibleName(app::plainCaption(Msg::WithoutProtocol));
+    withoutProtocol->setToolTip(app::messageText(Msg::WithoutProtocolTip));
+    withoutProtocol->setAccessibleDescription(withoutProtocol->toolTip());
+    auto *column = new QVBoxLayout(options);
+    column->addWidget(withoutProtocol);
+    column->addStretch();
+    dialog.setOptionTabs({options});
+    dialog.setMinMax(
+        1, PaperPages(printer, content, PaperPages::FirstPage::Drawing, true).pageCount());
+    if (Application->execModal(dialog) != QDialog::Accepted) {
+        return;
+    }
+    const bool withProtocol = !withoutProtocol->isChecked();
+    const PaperPages pages(printer, content, PaperPages::FirstPage::Drawing, withProtocol);
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    if (!pages.paint(range ? printer.fromPage() : 1,
+                     range ? printer.toPage() : std::numeric_limits<int>::max())) {
+        const QString name =
+            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        throw runtime::Exception(app::formatMessage(Msg::PrintFailed, {name}));
+    }
 }
 
 void DrawingWindow::saveProtocol()

@@ -35,7 +35,8 @@ class ProtocolFiles;
 // after the text changed, once the event loop is back (not for every line a click writes),
 // and plays the protocol by moving the text area's caret. Its keys act on the protocol and
 // the view whichever of its controls has the focus; its fonts grow with it, on a projector's
-// full screen. It saves its picture and the protocol through `files`. Closing it only hides
+// full screen. It saves its picture, a worksheet and the protocol through `files`, and prints
+// the drawing and the protocol. Closing it only hides
 // it; it never keeps the program running.
 //
 // Beside the drawing it shows the recursion itself: the calls open on the caret's line
@@ -112,7 +113,10 @@ private:
     void toggleFullScreen();
     void leaveFullScreenOrClose();
     void savePicture();
+    void saveWorksheet();
+    void saveAs(app::Msg title, const QString &filters, const QString &suffix);
     void saveProtocol();
+    void print();
 
     TMemo &memo_;
     char32_t separator_;

@@ -3,36 +3,65 @@
 #include "app/PictureFiles.h"
 
 #include "app/PngPicture.h"
+#include "app/Worksheet.h"
 
+#include "drawing/ByteArraySink.h"
+#include "drawing/ModelSource.h"
+#include "drawing/PictureFormat.h"
 #include "drawing/PictureWriter.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
-using drawing::PictureFormat;
 
 namespace app {
 
 namespace {
 
-template <PictureFormat format>
-std::unique_ptr<drawing::PictureWriter> drawingsOwn(drawing::ByteSink &output,
-                                                    const drawing::PictureOptions &options)
+// The picture of what the view shows, from the same segments, of the levels shown, in their
+// colours: the tool's picture of the same text.
+QByteArray drawn(const PictureContent &content,
+                 const std::unique_ptr<drawing::PictureWriter> &writer,
+                 const drawing::ByteArraySink &output)
 {
-    return drawing::makeWriter(format, output, options);
+    drawing::ModelSource source(content.model, content.look.deepestLevel);
+    drawing::draw(source, *writer);
+    return output.bytes();
 }
 
-std::unique_ptr<drawing::PictureWriter> png(drawing::ByteSink &output,
-                                            const drawing::PictureOptions &options)
+QByteArray svg(const PictureContent &content)
 {
-    return std::make_unique<PngPicture>(output, options.levels);
+    drawing::ByteArraySink output;
+    const drawing::PictureOptions options{0, content.look.levelStyle()};
+    return drawn(content, drawing::makeWriter(drawing::PictureFormat::Svg, output, options),
+                 output);
+}
+
+QByteArray png(const PictureContent &content)
+{
+    drawing::ByteArraySink output;
+    return drawn(content, std::make_unique<PngPicture>(output, content.look.levelStyle()), output);
+}
+
+QByteArray worksheet(const PictureContent &content)
+{
+    return Worksheet::bytes(content.model, content.text, true);
+}
+
+// For pupils to write the protocol themselves.
+QByteArray worksheetAlone(const PictureContent &content)
+{
+    return Worksheet::bytes(content.model, content.text, false);
 }
 
 constexpr std::array kFiles = {
-    PictureFile{PictureFormat::Svg, u"svg", app::Msg::SvgFilter, &drawingsOwn<PictureFormat::Svg>},
-    PictureFile{PictureFormat::Png, u"png", app::Msg::PngFilter, &png},
+    PictureFile{u"svg", app::Msg::SvgFilter, &svg},
+    PictureFile{u"png", app::Msg::PngFilter, &png},
+    PictureFile{u"pdf", app::Msg::WorksheetFilter, &worksheet},
+    PictureFile{u"pdf", app::Msg::WorksheetAloneFilter, &worksheetAlone},
 };
 
 } // namespace
@@ -42,23 +71,43 @@ std::span<const PictureFile> PictureFile::all()
     return kFiles;
 }
 
+QString PictureFile::dialogFilter() const
+{
+    return app::formatMessage(filter, {u"*."_s + suffix.toString()});
+}
+
 QString PictureFile::filters()
 {
     QStringList filters;
     for (const PictureFile &file : kFiles) {
-        filters.append(app::formatMessage(file.filter, {u"*."_s + file.suffix.toString()}));
+        filters.append(file.dialogFilter());
     }
     return filters.join(u";;"_s);
 }
 
-const PictureFile &PictureFile::of(const QString &path)
+QString PictureFile::worksheetFilters()
 {
+    QStringList filters;
     for (const PictureFile &file : kFiles) {
-        if (path.endsWith(u"."_s + file.suffix.toString(), Qt::CaseInsensitive)) {
+        if (file.bytes == &worksheet || file.bytes == &worksheetAlone) {
+            filters.append(file.dialogFilter());
+        }
+    }
+    return filters.join(u";;"_s);
+}
+
+const PictureFile &PictureFile::of(const QString &path, const QString &filter)
+{
+    const auto endsWith = [&path](const PictureFile &file) {
+        return path.endsWith(u"."_s + file.suffix.toString(), Qt::CaseInsensitive);
+    };
+    for (const PictureFile &file : kFiles) {
+        if (file.dialogFilter() == filter && endsWith(file)) {
             return file;
         }
     }
-    return kFiles.front();
+    const auto ending = std::find_if(kFiles.begin(), kFiles.end(), endsWith);
+    return ending != kFiles.end() ? *ending : kFiles.front();
 }
 
 } // namespace app

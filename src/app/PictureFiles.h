@@ -3,38 +3,49 @@
 #pragma once
 
 #include "app/AppMessages.h"
+#include "app/DrawingLook.h"
 
-#include "drawing/PictureFormat.h"
-
+#include <QByteArray>
 #include <QString>
 
-#include <memory>
 #include <span>
 
 namespace drawing {
-class ByteSink;
-class PictureWriter;
-} // namespace drawing
+class ProtocolModel;
+}
 
 namespace app {
 
+// What a picture is made of: the drawing window's model of the protocol and its text, and the
+// look of its levels (an SVG or PNG picture shows the levels shown, in their style).
+struct PictureContent
+{
+    const drawing::ProtocolModel &model;
+    const QString &text;
+    const DrawingLook &look;
+};
+
 // The formats the drawing window saves its picture in, one row each, in the order its save
-// dialog offers them: the ending of the file names, the dialog's filter and the writer (which
-// takes the options that the format knows: an SVG or PNG picture its level style). A
-// new format is a value of drawing::PictureFormat, its writer and a row here.
+// dialog offers them: the ending of the file names, the dialog's filter and what makes the
+// file's bytes. A new format is a row here.
 struct PictureFile
 {
-    drawing::PictureFormat format;
     QStringView suffix; // without the dot
     app::Msg filter;
-    std::unique_ptr<drawing::PictureWriter> (*writer)(drawing::ByteSink &output,
-                                                      const drawing::PictureOptions &options);
+    // Raises runtime::Exception when the picture cannot be made, the model's error among
+    // them.
+    QByteArray (*bytes)(const PictureContent &content);
 
     static std::span<const PictureFile> all();
+    // The save dialog's filter for this row alone.
+    QString dialogFilter() const;
     // The save dialog's filters, the first one chosen at first.
     static QString filters();
-    // The row whose ending `path` has (in any case), or the first.
-    static const PictureFile &of(const QString &path);
+    // The save dialog's filters of the worksheets, with the protocol and without.
+    static QString worksheetFilters();
+    // The row of `filter`, where `path` has its ending (in any case); else the row whose
+    // ending `path` has, or the first.
+    static const PictureFile &of(const QString &path, const QString &filter = {});
 };
 
 } // namespace app

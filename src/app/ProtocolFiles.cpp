@@ -28,11 +28,14 @@ QString ProtocolFiles::startFolder() const
 }
 
 QString ProtocolFiles::askForName(QWidget *parent, const QString &title, const QString &filters,
-                                  const QString &suffix)
+                                  const QString &suffix, QString *chosenFilter)
 {
     SaveDialog dialog(parent, title, startFolder(), filters, suffix);
     if (Application->execModal(dialog) != QDialog::Accepted) {
         return {};
+    }
+    if (chosenFilter != nullptr) {
+        *chosenFilter = dialog.selectedNameFilter();
     }
     lastFolder_ = QFileInfo(dialog.chosen()).absolutePath();
     return dialog.chosen();

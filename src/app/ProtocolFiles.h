@@ -16,9 +16,10 @@ namespace app {
 class ProtocolFiles
 {
 public:
-    // Asks for a file name; empty when the user cancels.
+    // Asks for a file name; empty when the user cancels. `chosenFilter`, when given, gets the
+    // filter chosen last in the dialog.
     QString askForName(QWidget *parent, const QString &title, const QString &filters,
-                       const QString &suffix);
+                       const QString &suffix, QString *chosenFilter = nullptr);
 
     // Writes `bytes` to `path`, or raises runtime::Exception naming the file and the reason.
     static void write(const QString &path, const QByteArray &bytes);

@@ -11,6 +11,7 @@
 #include "app/DrawingWindowOpener.h"
 #include "app/ProtocolFiles.h"
 #include "app/U_io.h"
+#include "app/Worksheet.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -101,6 +103,9 @@ private slots:
     void savesTheSamePictureAtAnyZoom_data();
     void savesTheSamePictureAtAnyZoom();
     void offersThePictureFormats();
+    void savesAWorksheetWithItsKey();
+    void printsToAFileWithItsKey_data();
+    void printsToAFileWithItsKey();
     void savesNoPictureOfAnInvalidLine_data();
     void savesNoPictureOfAnInvalidLine();
     void reportsAFileItCannotWrite_data();
@@ -705,7 +710,7 @@ void DrawingWindowTest::givesEveryButtonAMnemonic()
         }
     }
     QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
-    QCOMPARE(letters.size(), 18);
+    QCOMPARE(letters.size(), 19);
 
     caretToLine(5);
     activate(window);
@@ -990,7 +995,90 @@ void DrawingWindowTest::offersThePictureFormats()
         });
         QTest::mouseClick(button(u"Bild speichern…"_s), Qt::LeftButton);
     }
-    QCOMPARE(filters, (QStringList{u"SVG-Bild (*.svg)"_s, u"PNG-Bild (*.png)"_s}));
+    QCOMPARE(filters, (QStringList{u"SVG-Bild (*.svg)"_s, u"PNG-Bild (*.png)"_s,
+                                   u"PDF-Arbeitsblatt (*.pdf)"_s,
+                                   u"PDF-Arbeitsblatt ohne Protokoll (*.pdf)"_s}));
+}
+
+// Ctrl+S asks for the name of a worksheet, a PDF document whatever the name typed, with the
+// protocol or, as the other filter, without. "Bild speichern…" writes the same worksheet for
+// a name ending in .pdf.
+void DrawingWindowTest::savesAWorksheetWithItsKey()
+{
+    DrawingWindow &window = drawWorkedExample();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QString text = form_->Memo1->toPlainText();
+    QTemporaryDir directory;
+    const QString alone = u"PDF-Arbeitsblatt ohne Protokoll (*.pdf)"_s;
+    const auto saveWithKey = [&](const QString &name, const QString &filter) {
+        QString title;
+        QStringList filters;
+        FileDialogAnswer answer{directory.filePath(name)};
+        const ModalAnswer<QFileDialog> dialog([&](QFileDialog &shown) {
+            title = shown.windowTitle();
+            filters = shown.nameFilters();
+            if (!filter.isEmpty()) {
+                shown.selectNameFilter(filter);
+            }
+            answer(shown);
+        });
+        const AnsweredBox box =
+            answeringErrorBoxes([&] { QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); });
+        QVERIFY2(!box.shown, qPrintable(box.text));
+        QCOMPARE(title, u"Arbeitsblatt speichern"_s);
+        QCOMPARE(filters, (QStringList{u"PDF-Arbeitsblatt (*.pdf)"_s, alone}));
+    };
+    saveWithKey(u"blatt"_s, {});
+    QCOMPARE(contentsOf(directory.filePath(u"blatt.pdf"_s)),
+             app::Worksheet::bytes(window.model(), text, true));
+    activate(window);
+    saveWithKey(u"ohne"_s, alone);
+    QCOMPARE(contentsOf(directory.filePath(u"ohne.pdf"_s)),
+             app::Worksheet::bytes(window.model(), text, false));
+
+    const AnsweredBox box = saveWith(u"Bild speichern…"_s, directory.filePath(u"bild.pdf"_s));
+    QVERIFY2(!box.shown, qPrintable(box.text));
+    QCOMPARE(contentsOf(directory.filePath(u"bild.pdf"_s)),
+             contentsOf(directory.filePath(u"blatt.pdf"_s)));
+}
+
+void DrawingWindowTest::printsToAFileWithItsKey_data()
+{
+    QTest::addColumn<bool>("withoutProtocol");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("with the protocol") << false << 2;
+    QTest::newRow("without") << true << 1;
+}
+
+// Ctrl+P opens Qt's print dialog, which prints to a PDF file without any printer: the drawing
+// and, on a page after it, the protocol, unless "ohne Protokoll" is ticked among its options.
+void DrawingWindowTest::printsToAFileWithItsKey()
+{
+    QFETCH(bool, withoutProtocol);
+    QFETCH(int, pages);
+    DrawingWindow &window = drawWorkedExample();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTemporaryDir directory;
+    const QString path = directory.filePath(u"gedruckt.pdf"_s);
+    QString title;
+    const ModalAnswer<QPrintDialog> dialog([&](QPrintDialog &shown) {
+        title = shown.windowTitle();
+        auto *name = shown.findChild<QLineEdit *>(u"filename"_s);
+        QVERIFY(name != nullptr);
+        name->setText(path);
+        auto *leaveOut = shown.findChild<QCheckBox *>(u"withoutProtocol"_s);
+        QVERIFY(leaveOut != nullptr);
+        leaveOut->setChecked(withoutProtocol);
+        shown.accept();
+    });
+    const AnsweredBox box =
+        answeringErrorBoxes([&] { QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier); });
+    QVERIFY2(!box.shown, qPrintable(box.text));
+    QCOMPARE(title, u"Drucken"_s);
+    const QByteArray printed = contentsOf(path);
+    QVERIFY(printed.startsWith("%PDF"));
+    QCOMPARE(printed.count("/Type /Page\n"), pages);
+    QVERIFY(!printed.contains("/Subtype /Image"));
 }
 
 void DrawingWindowTest::savesNoPictureOfAnInvalidLine_data()

@@ -496,8 +496,10 @@ private:
             step([this, window] {
                 QList<QPushButton *> buttons;
                 for (QPushButton *button : window->findChildren<QPushButton *>()) {
-                    // Saving opens a file dialog, which another test answers.
-                    if (!button->text().contains(u"speichern"_s)) {
+                    // Saving opens a file dialog, printing the print dialog, which other tests
+                    // answer.
+                    const QString caption = QString(button->text()).remove(u'&');
+                    if (!caption.contains(u"speichern"_s) && !caption.contains(u"Drucken"_s)) {
                         buttons.append(button);
                     }
                 }

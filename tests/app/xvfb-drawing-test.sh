@@ -7,9 +7,11 @@
 # whole tree in full colour), which must add ink to the window's picture. Then on a
 # projector's 1024 by 768 pixels under a window manager, openbox: the drawing window stands
 # beside the text area and the button, not over them, wholly on the screen, and a minimised
-# drawing window comes back on F5.
+# drawing window comes back on F5. On the wide screen, a worksheet is saved through its dialog
+# and read back with poppler's tools.
 #   xvfb-drawing-test.sh PROGRAM CLOSE-WINDOW WINDOW-SHOT [SCREENSHOT-DIRECTORY]
-# With a directory, the two windows' pictures are saved there as PNG files.
+# With a directory, the two windows' pictures and the worksheet's first page are saved there as
+# PNG files.
 set -euo pipefail
 program=$1
 close_window=$2
@@ -163,6 +165,34 @@ wait_until 30 ink_not "$tree" || fail "Ctrl++ did not zoom in (ink $tree before 
 xdotool key ctrl+0
 wait_until 30 ink_is "$tree" ||
     fail "Ctrl+0 did not show the whole tree again (ink $tree, then $(ink))"
+
+# A worksheet through its dialog: Ctrl+S, a name ending in .pdf, Return. It is an A4 document
+# with the trunk's number on its first page and every line of the protocol with its number
+# on the pages after it.
+worksheet=$helper_logs/arbeitsblatt.pdf
+xdotool windowfocus --sync "$drawing"
+xdotool key ctrl+s
+dialog=$(find_window "$pid" '^Arbeitsblatt speichern$')
+[ -n "$dialog" ] || fail "Ctrl+S opened no dialog \"Arbeitsblatt speichern\""
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool type --delay 5 "$worksheet"
+xdotool key Return
+saved() { [ -s "$worksheet" ] && pdfinfo "$worksheet" >/dev/null 2>&1; }
+wait_until 60 saved || fail "no worksheet was saved as $worksheet"
+info=$(pdfinfo "$worksheet")
+grep -q '(A4)' <<<"$info" || fail "the worksheet is not A4: $info"
+pages=$(sed -n 's/^Pages: *//p' <<<"$info")
+[ "$pages" -ge 2 ] || fail "the worksheet has no protocol pages ($pages pages)"
+first_page=$(pdftotext -f 1 -l 1 "$worksheet" - | tr -s ' \n' '  ')
+for number in 1 3 5; do
+    grep -qw "$number" <<<"$first_page" || fail "branch number $number missing on the first page"
+done
+protocol_pages=$(pdftotext -f 2 -l "$pages" -layout "$worksheet" - | tr -s ' \n' '  ')
+for line in '1 VW 30' '2 DL 45' '219 RW 30'; do
+    grep -qF " $line " <<<" $protocol_pages " || fail "the protocol pages lack \"$line\""
+done
+[ -z "$screenshots" ] ||
+    pdftoppm -r 60 -f 1 -l 1 -singlefile -png "$worksheet" "$screenshots/arbeitsblatt"
 
 if [ -n "$screenshots" ]; then
     # Part of the way through: the call of line 80 marked, the rest still faint; and zoomed in
