@@ -113,7 +113,7 @@ int main(int argc, char *argv[])
         for (const ProtocolModel::Segment &segment : model.segments()) {
             sum += segment.to.x - segment.from.x;
         }
-        kept = kept + static_cast<long long>(sum);
+        kept = kept + static_cast<long long>(static_cast<double>(sum));
     };
 
     // Each question, for `count` lines spread over the protocol; the time of one.

@@ -35,10 +35,11 @@ using Reading = std::variant<drawing::TurtleCommand, QString>;
 
 bool same(const drawing::TurtleCommand &a, const drawing::TurtleCommand &b)
 {
-    const long double amounts[2] = {a.amount(), b.amount()};
-    return a.kind() == b.kind() && std::memcmp(&amounts[0], &amounts[1], 10) == 0 &&
-           a.turnsWhole() == b.turnsWhole() && a.wholeDegrees() == b.wholeDegrees() &&
-           a.moves() == b.moves();
+    const runtime::Extended &x = a.amount().extended();
+    const runtime::Extended &y = b.amount().extended();
+    return a.kind() == b.kind() && x.negative() == y.negative() && x.exponent() == y.exponent() &&
+           x.significand() == y.significand() && a.turnsWhole() == b.turnsWhole() &&
+           a.wholeDegrees() == b.wholeDegrees() && a.moves() == b.moves();
 }
 
 bool same(const Reading &a, const Reading &b)

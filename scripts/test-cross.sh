@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 # SPDX-License-Identifier: GPL-3.0-or-later
-# `make test-cross`: builds the run-time layer, its tests, the drawing and the tool for each
+# `make test-cross`: builds the run-time layer, the drawing, their tests and the tool for each
 # architecture in build-ARCH/ (Qt Core only, side by side), runs the tests
 # under qemu-user (i386 on this machine's own processor), and compares what each
 # architecture's tool writes, byte for byte, with the tool of this machine, built the same way
 # in build-NATIVE/, on every case of tests/cross/cases and on the rows of
-# tests/common/RoundingBoundaries.h. One German line a step; the compilers' and the tests'
-# output goes to LOG_DIR/test-cross-ARCH.log.
+# tests/common/RoundingBoundaries.h, as protocols and as pictures. One German line a step; the
+# compilers' and the tests' output goes to LOG_DIR/test-cross-ARCH.log.
 #   JOBS=N CROSS_ARCHITECTURES="arm64 s390x" scripts/test-cross.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,31 +35,36 @@ runner()
     cpu=$(dpkg-architecture -a "$arch" -q DEB_HOST_GNU_CPU 2>/dev/null)
     case $cpu in
         powerpc64le) cpu=ppc64le ;;
+        # Debian signs return addresses on arm64 (pointer authentication); qemu's own
+        # algorithm for it, not the architecture's cipher, runs the programs ten times faster.
+        aarch64) echo "qemu-$cpu" -cpu max,pauth-impdef=on -L "$root"; return ;;
     esac
     echo "qemu-$cpu" -L "$root"
 }
 
-tests=(DecimalTextTest ExtendedTest IntegerTextTest LengthTextTest MessagesTest
-       ProtocolWriterTest RoundingBoundaryTest UInt128Test)
+tests=(DecimalTextTest ExtendedTest FixedNumberTest IntegerTextTest LengthTextTest MessagesTest
+       ProtocolWriterTest RoundingBoundaryTest UInt128Test
+       PictureTest ProtocolLinesTest ProtocolModelTest SvgPictureTest TurtleTest)
 
-# Configures and builds one architecture's tool and tests in build-ARCH/.
+# Configures and builds one architecture's tool and tests in build-ARCH/; this machine's tool
+# alone, as its tests run in `make test`.
 build()
 {
-    local arch=$1 dir=build-$1 log=$logs/test-cross-$1.log
+    local arch=$1 dir=build-$1 log=$logs/test-cross-$1.log targets=(baumprotokoll-cli)
     local options=(-DCMAKE_BUILD_TYPE=Release -DBAUM_CORE_ONLY=ON -DBUILD_TESTING=ON)
     if [ "$arch" != "$native" ]; then
+        targets+=("${tests[@]}")
         read -r -a run <<<"$(runner "$arch")"
         options+=(-DCMAKE_TOOLCHAIN_FILE=cmake/debian-cross.cmake -DBAUM_CROSS_ARCH="$arch"
                   -DBAUM_CROSS_SYSROOT="$PWD/$sysroots/$arch"
                   -DCMAKE_CROSSCOMPILING_EMULATOR="$(IFS=';'; echo "${run[*]}")")
     fi
     scripts/quietly.sh "$log" cmake -S . -B "$dir" "${options[@]}" &&
-        scripts/quietly.sh "$log" cmake --build "$dir" -j "$jobs" \
-            --target baumprotokoll-cli "${tests[@]}"
+        scripts/quietly.sh "$log" cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
 }
 
-echo "Bauen: das Werkzeug und die Tests der Laufzeitschicht für $native und ${architectures[*]}" \
-    "in build-ARCH/, nebeneinander (Einzelheiten in $logs/test-cross-ARCH.log)."
+echo "Bauen: das Werkzeug und die Tests der Laufzeitschicht und der Zeichnung für $native und" \
+    "${architectures[*]} in build-ARCH/, nebeneinander (Einzelheiten in $logs/test-cross-ARCH.log)."
 pids=()
 for arch in "$native" "${architectures[@]}"; do
     build "$arch" &
@@ -73,11 +78,12 @@ done
 
 # The cases, one a line: the tool's arguments as shell words, after VAR=value words for its
 # environment. "A | B" gives the tool with arguments B the protocol that this machine's tool
-# writes for A on its standard input. The rounding boundaries' rows follow the table.
+# writes for A on its standard input, "B < FILE" the file. The rounding boundaries' rows
+# follow the table, each as a protocol and as a picture.
 cases=$sysroots/cases
 {
     grep -v -E '^[[:space:]]*(#|$)' tests/cross/cases
-    sed -n -E 's/^ *\{"[^"]*", ([0-9]+), "([^"]*)", "([^"]*)",.*/-- \1 \2 \3/p' \
+    sed -n -E 's/^ *\{"[^"]*", ([0-9]+), "([^"]*)", "([^"]*)",.*/-- \1 \2 \3\n--svg -- \1 \2 \3/p' \
         tests/common/RoundingBoundaries.h
 } >"$cases"
 
@@ -90,6 +96,9 @@ run_case()
         input=$out.in
         run_case "$native" "${line%% | *}" "$input"
         line=${line#* | }
+    elif [[ $line == *' < '* ]]; then
+        input=${line##* < }
+        line=${line% < *}
     fi
     eval "words=($line)"
     while [ ${#words[@]} -gt 0 ] && [[ ${words[0]} =~ ^[A-Z_]+= ]]; do
@@ -112,15 +121,26 @@ while IFS= read -r line; do
     run_case "$native" "$line" "$sysroots/expected/$number"
 done <"$cases"
 
-# Tests and comparison of one architecture; every difference is told with its case.
-check()
+# The tests of one architecture, with every core: one architecture after the other, so that
+# no test waits for another architecture's.
+run_tests()
 {
-    local arch=$1 log=$logs/test-cross-$1.log results=$sysroots/results-$1 number=0 differ=0
+    local arch=$1 log=$logs/test-cross-$1.log
     local how="unter $(runner "$arch" | cut -d' ' -f1)"
     [[ $how != *ld-linux* ]] || how="auf diesem Prozessor"
-    echo "Tests: die Tests der Laufzeitschicht für $arch, $how."
+    echo "Tests: die Tests der Laufzeitschicht und der Zeichnung für $arch, $how."
     scripts/quietly.sh "$log" ctest --test-dir "build-$arch" --output-on-failure -j "$jobs" \
-        -R "^($(IFS='|'; echo "${tests[*]}"))\$" || return 1
+        -R "^($(IFS='|'; echo "${tests[*]}"))\$"
+}
+for arch in "${architectures[@]}"; do
+    run_tests "$arch" || failed=1
+done
+[ "$failed" -eq 0 ] || exit 1
+
+# The comparison of one architecture's tool; every difference is told with its case.
+check()
+{
+    local arch=$1 results=$sysroots/results-$1 number=0 differ=0
     mkdir -p "$results"
     while IFS= read -r line; do
         number=$((number + 1))
@@ -142,6 +162,7 @@ check()
     echo "Vergleich: $arch schreibt in allen $count Fällen dieselben Bytes wie $native."
 }
 
+# The architectures side by side: their cases are short runs of the tool.
 pids=()
 for arch in "${architectures[@]}"; do
     check "$arch" &

@@ -22,10 +22,9 @@ constexpr int kPictureWidth = 800;
 
 void PngPicture::begin(const drawing::DrawingBounds &bounds)
 {
-    const drawing::Real width = bounds.high().x - bounds.low().x;
-    const drawing::Real height = bounds.high().y - bounds.low().y;
-    const drawing::Real aspect = std::clamp(width > 0 ? height / width : drawing::Real{1},
-                                            drawing::Real{0.25L}, drawing::Real{2});
+    const auto width = static_cast<double>(bounds.high().x - bounds.low().x);
+    const auto height = static_cast<double>(bounds.high().y - bounds.low().y);
+    const double aspect = std::clamp(width > 0 ? height / width : 1.0, 0.25, 2.0);
     size_ = QSize(kPictureWidth, static_cast<int>(kPictureWidth * aspect));
     fit_ = DrawingFit(bounds, size_);
 }

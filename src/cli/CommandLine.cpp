@@ -119,7 +119,7 @@ double CommandLine::takeSeconds(const QString &value)
     if (!seconds || !(*seconds >= kShortestAnimation && *seconds <= kLongestAnimation)) {
         throw EUsageError(Msg::BadDuration, {value});
     }
-    return static_cast<double>(seconds->toLongDouble());
+    return seconds->toDouble();
 }
 
 void CommandLine::takeValues(const QStringList &values)

@@ -3,14 +3,13 @@
 #include "drawing/DrawingBounds.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace drawing {
 
 namespace {
 
-// How far from its start the turtle may end and still count as back.
-constexpr Real kBackAtStart = 1e-6L;
+// How far from its start the turtle may end and still count as back, as a part of the size.
+constexpr Real kBackAtStart = Real::quotient(1, 1'000'000);
 
 } // namespace
 
@@ -26,12 +25,14 @@ void DrawingBounds::moved(const Point &from, const Point &to, bool walksBack, in
 
 Real DrawingBounds::size() const
 {
-    return std::max({high_.x - low_.x, high_.y - low_.y, 1.0L});
+    return std::max({high_.x - low_.x, high_.y - low_.y, Real(1)});
 }
 
+// Compared as squares, which need no root.
 bool DrawingBounds::isAtStart(const Point &position) const
 {
-    return std::hypot(position.x, position.y) <= kBackAtStart * size();
+    const Real bound = kBackAtStart * size();
+    return position.x * position.x + position.y * position.y <= bound * bound;
 }
 
 } // namespace drawing

@@ -85,10 +85,22 @@ inline std::string_view ProtocolLines::takeShortLine()
     const char *const start = buffer_.data() + begin_;
     std::uint64_t word = 0;
     std::memcpy(&word, start, sizeof word);
-    // The lowest byte that is a line feed (higher bytes may be flagged falsely).
+    // The first byte in memory that is a line feed, 8 when none is: each line feed is a zero
+    // byte of x, flagged in its top bit.
     const std::uint64_t x = word ^ 0x0A0A0A0A0A0A0A0AULL;
-    const std::uint64_t feeds = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
-    const std::size_t end = feeds != 0 ? static_cast<std::size_t>(std::countr_zero(feeds)) / 8 : 8;
+    std::size_t end = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The first byte is the lowest: the borrow of a zero byte flags only higher ones
+        // falsely.
+        const std::uint64_t feeds = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
+        end = static_cast<std::size_t>(std::countr_zero(feeds)) / 8;
+    } else {
+        // The first byte is the highest (s390x): every byte flagged on its own, without a
+        // borrow across bytes.
+        const std::uint64_t low = 0x7F7F7F7F7F7F7F7FULL;
+        const std::uint64_t feeds = ~(((x & low) + low) | x | low);
+        end = static_cast<std::size_t>(std::countl_zero(feeds)) / 8;
+    }
     if (begin_ + end >= end_ || start[end] != '\n') {
         return {};
     }

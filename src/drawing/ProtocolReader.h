@@ -6,6 +6,7 @@
 #include "drawing/TurtleCommand.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -66,9 +67,9 @@ private:
         std::memcpy(&first, line.data(), sizeof first);
         if (line.size() > 8) {
             std::memcpy(&second, line.data() + 8, sizeof second);
-            second &= lowBytes(line.size() - 8);
+            second &= leadingBytes(line.size() - 8);
         } else {
-            first &= lowBytes(line.size());
+            first &= leadingBytes(line.size());
         }
         const auto size = static_cast<std::uint8_t>(line.size());
         // Fibonacci hashing spreads the lines over the table.
@@ -78,10 +79,17 @@ private:
         }
         return learn(known, {first, second}, line);
     }
-    // The mask of the lowest `count` bytes of a word (all of them from 8 on).
-    static std::uint64_t lowBytes(std::size_t count)
+    // The mask of a loaded word's first `count` bytes in memory (all of them from 8 on): its
+    // lowest bytes where the processor puts the first byte lowest (x86, ARM), its highest
+    // where it puts it highest (s390x).
+    static std::uint64_t leadingBytes(std::size_t count)
     {
-        return count >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
+        if (count >= 8) {
+            return ~std::uint64_t{0};
+        }
+        const std::uint64_t low = (std::uint64_t{1} << (8 * count)) - 1;
+        return std::endian::native == std::endian::little ? low
+                                                          : ~(~std::uint64_t{0} >> (8 * count));
     }
     // The command of a line not seen before, kept in `known`; of one too long to keep. Both
     // raise runtime::Exception naming the line that is no command.

@@ -106,7 +106,7 @@ void SegmentFile::moved(const Point &from, const Point &to, bool walksBack, int 
 template <std::size_t kSize>
 void SegmentFile::keep(const Point &from, const Point &to, Kind kind, int level)
 {
-    if (!hasEnd_ || kept(from) != Point{end_[0], end_[1]}) {
+    if (!hasEnd_ || SvgCanvas::placeOf(from) != end_) {
         append<kSize>(from, Kind::Start, 0);
     }
     append<kSize>(to, kind, level);
@@ -114,13 +114,13 @@ void SegmentFile::keep(const Point &from, const Point &to, Kind kind, int level)
 
 template <std::size_t kSize> void SegmentFile::append(const Point &point, Kind kind, int level)
 {
-    end_[0] = static_cast<double>(point.x);
-    end_[1] = static_cast<double>(point.y);
+    end_ = SvgCanvas::placeOf(point);
     hasEnd_ = true;
+    const double place[2] = {end_.x, end_.y};
     const std::size_t at = buffer_.size();
     buffer_.resize(at + kSize);
-    std::memcpy(buffer_.data() + at, end_, sizeof end_);
-    buffer_[at + sizeof end_] = static_cast<char>(kind);
+    std::memcpy(buffer_.data() + at, place, sizeof place);
+    buffer_[at + sizeof place] = static_cast<char>(kind);
     if constexpr (kSize == kLevelledRecordSize) {
         const std::int32_t kept = level;
         std::memcpy(buffer_.data() + at + kRecordSize, &kept, sizeof kept);
@@ -174,7 +174,7 @@ template <std::size_t kSize> void SegmentFile::replayRecords(MoveSink &sink)
             const char *const record = bytes + i * kSize;
             double point[2];
             std::memcpy(point, record, sizeof point);
-            const Point to{point[0], point[1]};
+            const Point to{Real::fromDouble(point[0]), Real::fromDouble(point[1])};
             const auto kind = static_cast<Kind>(record[sizeof point]);
             if (kind != Kind::Start) {
                 std::int32_t level = 0;

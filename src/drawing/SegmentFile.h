@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawing/MoveSink.h"
+#include "drawing/SvgCanvas.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,11 +25,11 @@ public:
 
     void moved(const Point &from, const Point &to, bool walksBack, int level) override;
 
-    // A point as the file keeps it: in double precision, as the picture writes it. Two places
-    // that differ only beyond it are one place to the picture, where a line goes on.
+    // A point as the file keeps it: as the picture keeps it (SvgCanvas::Place).
     static Point kept(const Point &point)
     {
-        return {static_cast<double>(point.x), static_cast<double>(point.y)};
+        const SvgCanvas::Place place = SvgCanvas::placeOf(point);
+        return {Real::fromDouble(place.x), Real::fromDouble(place.y)};
     }
 
     // Hands every kept move to `sink`, in order. Raises runtime::Exception when the file
@@ -61,7 +62,7 @@ private:
     int descriptor_ = -1;
     std::vector<char> buffer_;
     bool hasEnd_ = false; // whether a point was kept, and where the last one is
-    double end_[2] = {0, 0};
+    SvgCanvas::Place end_;
 };
 
 } // namespace drawing

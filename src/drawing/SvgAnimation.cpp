@@ -4,9 +4,9 @@
 
 #include "drawing/ByteSink.h"
 
-#include "runtime/FixedNumber.h"
+#include "drawing/SegmentFile.h"
 
-#include <cmath>
+#include "runtime/FixedNumber.h"
 
 namespace drawing {
 
@@ -17,7 +17,7 @@ constexpr Real kTurtlePixels = 5;
 constexpr Real kTurtleRimPixels = 1;
 // The dash is a little longer than the path, so that a browser that measures the path a
 // little longer still shows all of it at the end.
-constexpr Real kDashExcess = 1.001L;
+constexpr Real kDashExcess = Real::quotient(1001, 1000);
 
 // A clock value in seconds to the millisecond: SMIL has no exponent form. The command line
 // allows 0.001 to 3600 seconds.
@@ -39,8 +39,12 @@ void SvgAnimation::moved(const Point &from, const Point &to, bool /*walksBack*/,
 {
     path_ += 'L';
     canvas_->appendPoint(path_, to);
-    length_ += std::hypot(static_cast<double>(to.x) - static_cast<double>(from.x),
-                          static_cast<double>(to.y) - static_cast<double>(from.y));
+    // Measured between the places as written, whether they come from a tree or a file.
+    const Point start = SegmentFile::kept(from);
+    const Point end = SegmentFile::kept(to);
+    const Real across = end.x - start.x;
+    const Real down = end.y - start.y;
+    length_ += squareRoot(across * across + down * down);
 }
 
 // One continuous path of every move, revealed by a dash that grows (a dash offset draws in

@@ -5,23 +5,29 @@
 #include "runtime/FixedNumber.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace drawing {
 
 namespace {
 
 // The margin around the drawing, as a part of its size.
-constexpr Real kMargin = 0.02L;
+constexpr Real kMargin = Real::quotient(2, 100);
 // The picture is shown this many pixels wide and high.
 constexpr Real kShownPixels = 800;
+// The significant digits of a drawing's size that its numbers are written with.
+constexpr int kSizeDigits = 10;
 
 // Segment ends closer than a billionth of the drawing's size are the same point: the
-// decimal places to write them with. The size lies between 1 and twice the largest
-// coordinate, so the logarithm is finite.
-int decimalsFor(Real size)
+// decimal places to write them with, negative for a drawing of 10^10 and more, whose numbers
+// are rounded to tens, hundreds and so on. The size lies between 1 and twice the largest
+// coordinate; its decimal exponent is found by exact comparisons with powers of ten.
+int decimalsFor(const Real &size)
 {
-    return std::max(0, 9 - static_cast<int>(std::floor(std::log10(size))));
+    int exponent = 0;
+    for (Real power = 10; power <= size; power = power * 10) {
+        ++exponent;
+    }
+    return kSizeDigits - 1 - exponent;
 }
 
 } // namespace
@@ -43,22 +49,22 @@ std::string SvgCanvas::opening() const
 }
 
 // The view box's longer side, margins included, is shown 800 pixels long.
-void SvgCanvas::appendPixels(std::string &text, Real pixels) const
+void SvgCanvas::appendPixels(std::string &text, const Real &pixels) const
 {
     const Real viewSize = std::max(high_.x - low_.x, high_.y - low_.y) + 2 * kMargin * size_;
     appendNumber(text, pixels * viewSize / kShownPixels);
 }
 
-void SvgCanvas::appendPoint(std::string &text, const Point &point) const
+void SvgCanvas::appendPlace(std::string &text, const Place &place) const
 {
-    appendNumber(text, point.x);
+    appendNumber(text, place.x);
     text += ' ';
-    appendNumber(text, point.y);
+    appendNumber(text, place.y);
 }
 
-void SvgCanvas::appendNumber(std::string &text, Real value) const
+void SvgCanvas::appendNumber(std::string &text, double value) const
 {
-    runtime::appendFixed(text, static_cast<double>(value), decimals_);
+    runtime::appendFixed(text, value, decimals_);
 }
 
 } // namespace drawing

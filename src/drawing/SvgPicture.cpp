@@ -66,7 +66,9 @@ std::string SvgPicture::attributesOf(int level) const
     }
     if (levels_.widths && level >= 1) {
         text += " stroke-width=\"";
-        canvas_->appendPixels(text, SvgCanvas::kStrokePixels * LevelLooks::widthOf(level));
+        // The widths are binary fractions, exactly doubles.
+        canvas_->appendPixels(text, SvgCanvas::kStrokePixels *
+                                        Real::fromDouble(LevelLooks::widthOf(level)));
         text += '"';
     }
     return text;
@@ -77,14 +79,19 @@ void SvgPicture::moved(const Point &from, const Point &to, bool walksBack, int l
     if (walksBack) {
         return;
     }
+    // A line goes on where the last one ended as the picture keeps places, in double
+    // precision: a tree drawn from its numbers and its protocol read back from a file decide
+    // alike.
+    const SvgCanvas::Place start = SvgCanvas::placeOf(from);
+    const SvgCanvas::Place end = SvgCanvas::placeOf(to);
     Path &path = paths_[lookOf(level)];
-    const bool continues = !path.data.empty() && from == path.end;
+    const bool continues = !path.data.empty() && start == path.end;
     if (!continues) {
         fromText_.clear();
-        canvas_->appendPoint(fromText_, from);
+        canvas_->appendPlace(fromText_, start);
     }
     toText_.clear();
-    canvas_->appendPoint(toText_, to);
+    canvas_->appendPlace(toText_, end);
     if (toText_ == (continues ? path.endText : fromText_)) {
         return;
     }
@@ -94,7 +101,7 @@ void SvgPicture::moved(const Point &from, const Point &to, bool walksBack, int l
     }
     path.data += 'L';
     path.data += toText_;
-    path.end = to;
+    path.end = end;
     path.endText.swap(toText_);
     if (path.data.size() > pathSize_) {
         endPath(path);

@@ -49,9 +49,9 @@ private:
     struct Path
     {
         std::string data;
-        Point end;           // where it ends
-        std::string endText; // that point as written
-        std::string ending;  // what closes its element: its look's attributes and the tag's end
+        SvgCanvas::Place end; // where it ends
+        std::string endText;  // that point as written
+        std::string ending;   // what closes its element: its look's attributes and the tag's end
     };
 
     std::size_t lookOf(int level) const;

@@ -20,20 +20,24 @@ TreeWalk::TreeWalk(std::int32_t depth, runtime::Extended length, runtime::Extend
                    char32_t separator)
     : depth_(depth), factor_(factor), separator_(separator), guard_(kStackBudget),
       levels_(length, factor, separator)
-{
-    for (int heading = 0; heading < kHeadings; ++heading) {
-        directions_[static_cast<std::size_t>(heading)] =
-            Turtle::directionOf(heading * runtime::TreeLevels::kFirstTurn);
-    }
-}
+{}
 
-// Converted once a level: the walk asks at every move.
-Real TreeWalk::distance(std::size_t level)
+// A trunk too long is refused when its level is first reached, before its first move.
+const TreeWalk::LevelMoves &TreeWalk::newLevel(std::size_t level)
 {
-    while (distances_.size() <= level) {
-        distances_.push_back(levels_.at(distances_.size()).readBack.toLongDouble());
+    while (levelMoves_.size() <= level) {
+        const Real trunk = levels_.at(levelMoves_.size()).readBack;
+        LevelMoves made;
+        made.draws = !trunk.isZero();
+        if (made.draws) {
+            for (std::size_t heading = 0; heading < made.offsets.size(); ++heading) {
+                made.offsets[heading] =
+                    Turtle::offset(trunk, Direction::ofOctant(static_cast<int>(heading)));
+            }
+        }
+        levelMoves_.push_back(made);
     }
-    return distances_[level];
+    return levelMoves_[level];
 }
 
 // The lengths of a tree shrink or grow steadily with the factor. Below a factor of 1 a zero
@@ -41,9 +45,6 @@ Real TreeWalk::distance(std::size_t level)
 // shows more than 0 decides.
 bool TreeWalk::drawsNothing(std::int32_t depth, std::size_t level)
 {
-    if (distance(level) != 0) {
-        return false;
-    }
     if (factor_.magnitude() <= kOne || levels_.at(level).length.isZero()) {
         return true;
     }

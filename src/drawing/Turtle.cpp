@@ -6,9 +6,6 @@
 
 #include "runtime/Exception.h"
 
-#include <cmath>
-#include <numbers>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace drawing {
@@ -18,7 +15,7 @@ void Turtle::tooLarge()
     throw runtime::Exception(formatMessage(Msg::DrawingTooLarge, {u"1E18"_s}));
 }
 
-void Turtle::moveBy(Real distance, int level)
+void Turtle::moveBy(const Real &distance, int level)
 {
     const Point from = position_;
     const Real heading = this->heading();
@@ -29,7 +26,7 @@ void Turtle::moveBy(Real distance, int level)
         sink_.moved(from, position_, true, level);
         return;
     }
-    const Point to = step(from, distance, direction(heading));
+    const Point to = step(from, offset(distance, direction(heading)));
     if (wayOut_.size() == kWayOutDepth) {
         wayOut_.erase(wayOut_.begin(), wayOut_.begin() + kWayOutDepth / 2);
     }
@@ -38,13 +35,15 @@ void Turtle::moveBy(Real distance, int level)
     sink_.moved(from, to, false, level);
 }
 
-// Into [0, 360): one full turn off is taken away exactly; only larger angles need fmod.
+// Into [0, 360): one full turn off is taken away exactly, larger angles lose their whole
+// turns exactly too. The sum of heading and turn before is rounded, as any sum.
 void Turtle::turnTo(Real heading)
 {
     if (heading >= 360 && heading < 720) {
         heading -= 360;
-    } else if (!(std::fabs(heading) < 360)) {
-        heading = std::fmod(heading, Real{360});
+    } else if (!(heading.magnitude() < 360)) {
+        runtime::FloatSignals ignored;
+        heading = runtime::Extended::remainder(heading.extended(), 360, ignored);
     }
     if (heading < 0) {
         heading += 360;
@@ -53,16 +52,10 @@ void Turtle::turnTo(Real heading)
     whole_ = false;
 }
 
-Turtle::Direction Turtle::directionOf(Real heading)
+const Direction &Turtle::newDirection(Known &entry, const Real &heading)
 {
-    const Real radians = heading * std::numbers::pi_v<Real> / 180;
-    return {heading, std::sin(radians), std::cos(radians)};
-}
-
-const Turtle::Direction &Turtle::newDirection(Direction &entry, Real heading)
-{
-    entry = directionOf(heading);
-    return entry;
+    entry = {heading, Direction::of(heading)};
+    return entry.direction;
 }
 
 } // namespace drawing

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drawing/Direction.h"
 #include "drawing/MoveSink.h"
 #include "drawing/TurtleCommand.h"
 
@@ -22,7 +23,7 @@ class Turtle
 public:
     // Coordinates and lengths beyond this are refused: renderers work in single precision,
     // and a drawing of more than 10^18 units is no protocol of a tree anybody can look at.
-    static constexpr Real kLargestCoordinate = 1e18L;
+    static constexpr Real kLargestCoordinate = std::int64_t{1'000'000'000'000'000'000};
 
     explicit Turtle(MoveSink &sink) : sink_(sink) {}
 
@@ -41,23 +42,22 @@ public:
 
     const Point &position() const { return position_; }
     // Degrees counter-clockwise from straight up, in [0, 360).
-    Real heading() const { return whole_ ? wholeHeading_ : heading_; }
+    Real heading() const { return whole_ ? Real(wholeHeading_) : heading_; }
 
-    // A heading's sine and cosine.
-    struct Direction
-    {
-        Real heading = -1; // never a heading: an empty entry
-        Real sine = 0;
-        Real cosine = 0;
-    };
-    static Direction directionOf(Real heading);
-    // The place `distance` from `from` towards `towards`, as a move takes the turtle there.
-    // Raises runtime::Exception when the distance or the place is beyond kLargestCoordinate.
-    static Point step(const Point &from, Real distance, const Direction &towards)
+    // How far a move of `distance` towards `towards` takes the turtle, as two numbers to add
+    // to its place: −distance × sine, −distance × cosine (heading up is towards smaller y on
+    // the screen; turning left turns towards smaller x). Raises runtime::Exception when the
+    // distance is beyond kLargestCoordinate.
+    static Point offset(const Real &distance, const Direction &towards)
     {
         checkRange(distance);
-        // Heading up is towards smaller y on the screen; turning left turns towards smaller x.
-        const Point to{from.x - distance * towards.sine, from.y - distance * towards.cosine};
+        return {-(distance * towards.sine), -(distance * towards.cosine)};
+    }
+    // The place a move by `offset` leads to from `from`. Raises runtime::Exception when it is
+    // beyond kLargestCoordinate.
+    static Point step(const Point &from, const Point &offset)
+    {
+        const Point to{from.x + offset.x, from.y + offset.y};
         checkRange(to.x);
         checkRange(to.y);
         return to;
@@ -75,6 +75,12 @@ private:
         Real heading;
         Real distance;
     };
+    // A heading met, with its sine and cosine.
+    struct Known
+    {
+        Real heading = -1; // never a heading: an empty entry
+        Direction direction;
+    };
 
     // A whole turn on a whole heading is counted in integers, exactly as in Real: the turns of
     // a tree cost no floating-point work.
@@ -88,19 +94,24 @@ private:
         }
     }
     void turnTo(Real heading);
-    void moveBy(Real distance, int level);
-    bool walksBack(Real distance, Real heading) const
+    void moveBy(const Real &distance, int level);
+    bool walksBack(const Real &distance, const Real &heading) const
     {
         return !wayOut_.empty() && wayOut_.back().distance == -distance &&
                wayOut_.back().heading == heading;
     }
-    const Direction &direction(Real heading)
+    // The eight headings of a tree are constants; others are computed once and kept.
+    const Direction &direction(const Real &heading)
     {
-        Direction &entry = directions_[static_cast<std::size_t>(heading) % directions_.size()];
-        return entry.heading == heading ? entry : newDirection(entry, heading);
+        if (whole_ && wholeHeading_ % 45 == 0) {
+            return Direction::ofOctant(wholeHeading_ / 45);
+        }
+        const runtime::Extended &bits = heading.extended();
+        Known &entry = known_[(bits.significand() >> 56 ^ bits.exponent()) % known_.size()];
+        return entry.heading == heading ? entry.direction : newDirection(entry, heading);
     }
-    static const Direction &newDirection(Direction &entry, Real heading);
-    static void checkRange(Real value)
+    static const Direction &newDirection(Known &entry, const Real &heading);
+    static void checkRange(const Real &value)
     {
         if (!(value <= kLargestCoordinate && value >= -kLargestCoordinate)) {
             tooLarge();
@@ -115,8 +126,7 @@ private:
     std::int32_t wholeHeading_ = 0;
     Real heading_ = 0;
     std::vector<Step> wayOut_;
-    // Sine and cosine of the headings met: a tree has eight of them.
-    std::array<Direction, 16> directions_;
+    std::array<Known, 16> known_;
 };
 
 } // namespace drawing

@@ -8,8 +8,6 @@
 #include "runtime/DecimalText.h"
 #include "runtime/VisibleText.h"
 
-#include <cmath>
-
 namespace drawing {
 
 namespace {
@@ -17,18 +15,36 @@ namespace {
 // A refused line is quoted up to this many bytes.
 constexpr std::size_t kQuotedBytes = 40;
 // The largest turn counted in whole degrees: its sum with any heading stays in 32 bits.
-constexpr Real kLargestWholeTurn = 1 << 30;
+constexpr std::uint64_t kLargestWholeTurn = 1 << 30;
+
+// The whole number `turn` is, when it is one up to kLargestWholeTurn either way.
+std::optional<std::int32_t> wholeTurn(const runtime::Extended &turn)
+{
+    if (turn.isZero()) {
+        return 0;
+    }
+    // A whole number from 1 on: its places below the units, all zero.
+    const int power = turn.exponent() - runtime::Extended::kExponentBias;
+    if (power < 0 || power > 30 || (turn.significand() << (power + 1)) != 0) {
+        return std::nullopt;
+    }
+    const std::uint64_t magnitude = turn.significand() >> (63 - power);
+    if (magnitude > kLargestWholeTurn) {
+        return std::nullopt;
+    }
+    const auto whole = static_cast<std::int32_t>(magnitude);
+    return turn.negative() ? -whole : whole;
+}
 
 } // namespace
 
 TurtleCommand::TurtleCommand(Kind kind, Real amount)
     : signedAmount_(kind == Kind::Forward || kind == Kind::Left ? amount : -amount), kind_(kind)
 {
-    moves_ = distance() != 0;
-    const Real turn = degrees();
-    turnsWhole_ =
-        turn >= -kLargestWholeTurn && turn <= kLargestWholeTurn && std::trunc(turn) == turn;
-    wholeDegrees_ = turnsWhole_ ? static_cast<std::int32_t>(turn) : 0;
+    moves_ = !distance().isZero();
+    const std::optional<std::int32_t> whole = wholeTurn(degrees().extended());
+    turnsWhole_ = whole.has_value();
+    wholeDegrees_ = whole.value_or(0);
 }
 
 std::optional<TurtleCommand> TurtleCommand::read(std::string_view line, char32_t separator)
@@ -49,23 +65,22 @@ std::optional<TurtleCommand> TurtleCommand::read(std::string_view line, char32_t
         !operand.isEmpty() && runtime::codePointCount(operand) <= runtime::kDecimalTextLength
             ? runtime::tryTextToFloat(operand, separator)
             : std::nullopt;
-    const std::optional<Real> amount =
-        read ? std::optional<Real>(read->toLongDouble()) : std::nullopt;
-    if (!amount || !std::isfinite(*amount)) {
+    if (!read || read->isInfinite() || read->isNan()) {
         return std::nullopt;
     }
+    const Real amount = *read;
     const QStringView command = QStringView(text).first(3);
     if (command == u"VW ") {
-        return TurtleCommand(Kind::Forward, *amount);
+        return TurtleCommand(Kind::Forward, amount);
     }
     if (command == u"RW ") {
-        return TurtleCommand(Kind::Backward, *amount);
+        return TurtleCommand(Kind::Backward, amount);
     }
     if (command == u"DL ") {
-        return TurtleCommand(Kind::Left, *amount);
+        return TurtleCommand(Kind::Left, amount);
     }
     if (command == u"DR ") {
-        return TurtleCommand(Kind::Right, *amount);
+        return TurtleCommand(Kind::Right, amount);
     }
     return std::nullopt;
 }

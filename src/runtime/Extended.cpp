@@ -118,30 +118,7 @@ Extended invalid(FloatSignals &flags)
 
 } // namespace
 
-bool operator==(const Extended &a, const Extended &b)
-{
-    if (a.isNan() || b.isNan()) {
-        return false;
-    }
-    return (a.isZero() && b.isZero()) ||
-           (a.negative() == b.negative() && a.exponent() == b.exponent() &&
-            a.significand() == b.significand());
-}
-
-bool operator<(const Extended &a, const Extended &b)
-{
-    if (a.isNan() || b.isNan() || a == b) {
-        return false;
-    }
-    if (a.negative() != b.negative()) {
-        return a.negative();
-    }
-    const bool smallerMagnitude =
-        std::pair(a.exponent(), a.significand()) < std::pair(b.exponent(), b.significand());
-    return smallerMagnitude != a.negative();
-}
-
-Extended Extended::add(Extended a, Extended b, FloatSignals &flags)
+Extended Extended::addAny(Extended a, Extended b, FloatSignals &flags)
 {
     if (a.isNan() || b.isNan()) {
         return notANumber(a, b, flags);
@@ -189,7 +166,7 @@ Extended Extended::add(Extended a, Extended b, FloatSignals &flags)
     return rounded(negative, power, large - aligned - (sticky ? 1U : 0U), sticky, flags);
 }
 
-Extended Extended::multiply(Extended a, Extended b, FloatSignals &flags)
+Extended Extended::multiplyAny(Extended a, Extended b, FloatSignals &flags)
 {
     if (a.isNan() || b.isNan()) {
         return notANumber(a, b, flags);
@@ -251,6 +228,141 @@ Extended Extended::divide(Extended a, Extended b, FloatSignals &flags)
         --power;
     }
     return rounded(negative, power, quotient, remainder != 0, flags);
+}
+
+// The square root of significand × 2^power is that of a 128-bit integer beside an even
+// power of two: the integer's root, found two bits at a time, has 64 bits, and its remainder
+// decides the rounding (a root is never half-way between two numbers).
+Extended Extended::squareRoot(Extended a, FloatSignals &flags)
+{
+    if (a.isNan()) {
+        return notANumber(a, a, flags);
+    }
+    if (a.isZero() || (a.isInfinite() && !a.negative())) {
+        return a;
+    }
+    if (a.negative()) {
+        return invalid(flags);
+    }
+    const Unpacked x = unpacked(a);
+    // The radicand lies in [2^126, 2^128), so its root in [2^63, 2^64).
+    const int shift = (x.power & 1) == 0 ? 64 : 63;
+    const UInt128 radicand = UInt128{x.significand} << shift;
+    UInt128 rest = 0;
+    std::uint64_t root = 0;
+    for (int pair = 63; pair >= 0; --pair) {
+        rest = (rest << 2) + ((radicand >> (2 * pair)).low() & 3U);
+        const UInt128 trial = (UInt128{root} << 2) + 1U;
+        root <<= 1;
+        if (rest >= trial) {
+            rest = rest - trial;
+            root |= 1U;
+        }
+    }
+    // The exact root is root + f, f in [0, 1): twice it is 2 root + 1 and a fraction when
+    // f > 1/2, that is when the remainder exceeds root.
+    const UInt128 twice = (UInt128{root} << 1) + (rest > root ? 1U : 0U);
+    return rounded(false, (x.power - shift) / 2 - 1, twice, rest != 0, flags);
+}
+
+// A whole number's remainder from its significand and the powers of two modulo the divisor;
+// below 2^63 the number's whole part alone is reduced, and its fraction kept.
+Extended Extended::remainder(Extended a, std::uint32_t divisor, FloatSignals &flags)
+{
+    if (a.isNan()) {
+        return notANumber(a, a, flags);
+    }
+    if (a.isInfinite() || divisor == 0) {
+        return invalid(flags);
+    }
+    if (a.isZero()) {
+        return a;
+    }
+    const Unpacked x = unpacked(a);
+    std::uint64_t kept = 0;
+    if (x.power >= 0) {
+        kept = x.significand % divisor;
+        std::uint64_t square = 2 % divisor; // 2^(2^k) modulo the divisor
+        for (int power = x.power; power > 0; power >>= 1) {
+            if ((power & 1) != 0) {
+                kept = kept * square % divisor;
+            }
+            square = square * square % divisor;
+        }
+        const Extended whole = fromInteger(kept);
+        return a.negative() ? -whole : whole;
+    }
+    if (x.power <= -64) {
+        return a; // below 1
+    }
+    const int places = -x.power;
+    const std::uint64_t fraction = x.significand & ((std::uint64_t{1} << places) - 1);
+    kept = ((x.significand >> places) % divisor) << places | fraction;
+    if (kept == 0) {
+        return {a.negative(), 0, 0};
+    }
+    const int shift = std::countl_zero(kept);
+    const Extended result = fromSignificand(kept << shift, x.power - shift);
+    return a.negative() ? -result : result;
+}
+
+// Rounded once: a normal double keeps 53 bits, a denormal one those above 2^−1074. The bits
+// of a double are its exponent field and fraction side by side, so a carry of the rounding
+// into the next binade, or from the denormals into the normals, needs no care of its own.
+double Extended::toDoubleAny() const
+{
+    const std::uint64_t sign = negative_ ? kDoubleSign : 0;
+    if (exponent_ == kMaxExponent) {
+        // A not-a-number is made quiet and keeps the top of its payload.
+        return std::bit_cast<double>(isInfinite()
+                                         ? sign | kDoubleInfinity
+                                         : sign | kDoubleInfinity | kDoubleQuietBit |
+                                               (significand_ << 1 >> (kDroppedForDouble + 1)));
+    }
+    if (significand_ == 0) {
+        return std::bit_cast<double>(sign);
+    }
+    const Unpacked x = unpacked(*this);
+    const int power = x.power + 63; // of the leading bit
+    if (power > kDoubleBias) {
+        return std::bit_cast<double>(sign | kDoubleInfinity);
+    }
+    const int dropped = kDroppedForDouble + std::max(0, 1 - kDoubleBias - power);
+    if (dropped > 64) {
+        return std::bit_cast<double>(sign); // below half the smallest denormal
+    }
+    std::uint64_t kept = dropped == 64 ? 0 : x.significand >> dropped;
+    const std::uint64_t rest = dropped == 64 ? x.significand : x.significand << (64 - dropped);
+    if ((rest & kIntegerBit) != 0 && ((rest << 1) != 0 || (kept & 1U) != 0)) {
+        ++kept;
+    }
+    if (power >= 1 - kDoubleBias) {
+        kept += static_cast<std::uint64_t>(power + kDoubleBias - 1) << kDoubleFraction;
+    }
+    return std::bit_cast<double>(sign | std::min(kept, kDoubleInfinity));
+}
+
+Extended Extended::fromDoubleAny(double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const bool negative = (bits & kDoubleSign) != 0;
+    const auto field = static_cast<int>((bits >> kDoubleFraction) & kDoubleMaxField);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << kDoubleFraction) - 1);
+    if (field == kDoubleMaxField) {
+        // ∞, or a not-a-number made quiet, as the x87 unit loads it.
+        const std::uint64_t quiet = fraction != 0 ? kQuietBit : 0;
+        return {negative, kMaxExponent, kIntegerBit | quiet | fraction << kDroppedForDouble};
+    }
+    if (field == 0 && fraction == 0) {
+        return {negative, 0, 0};
+    }
+    // A denormal double is fraction × 2^−1074; a normal one has its integer bit above.
+    const std::uint64_t significand =
+        field == 0 ? fraction : fraction | std::uint64_t{1} << kDoubleFraction;
+    const int shift = std::countl_zero(significand);
+    const int power = std::max(field, 1) - kDoubleBias - kDoubleFraction - shift;
+    const Extended magnitude = fromSignificand(significand << shift, power);
+    return negative ? -magnitude : magnitude;
 }
 
 long double Extended::toLongDouble() const

@@ -15,12 +15,6 @@ constexpr std::uint64_t kLowPiece = kPiece - 1;
 
 __extension__ typedef unsigned __int128 Native;
 
-UInt128 UInt128::product(std::uint64_t a, std::uint64_t b)
-{
-    const Native wide = Native{a} * b;
-    return {static_cast<std::uint64_t>(wide >> 64), static_cast<std::uint64_t>(wide)};
-}
-
 UInt128::Division UInt128::quotient(UInt128 dividend, std::uint64_t divisor)
 {
     const Native wide = (Native{dividend.high()} << 64) | dividend.low();
@@ -28,11 +22,6 @@ UInt128::Division UInt128::quotient(UInt128 dividend, std::uint64_t divisor)
 }
 
 #else
-
-UInt128 UInt128::product(std::uint64_t a, std::uint64_t b)
-{
-    return productOnHalves(a, b);
-}
 
 UInt128::Division UInt128::quotient(UInt128 dividend, std::uint64_t divisor)
 {

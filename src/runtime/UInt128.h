@@ -80,8 +80,17 @@ public:
         return a.high_ != b.high_ ? a.high_ <=> b.high_ : a.low_ <=> b.low_;
     }
 
-    // a × b, exactly.
-    static UInt128 product(std::uint64_t a, std::uint64_t b);
+    // a × b, exactly. Inline: the drawing's products of places and lengths take it.
+    static UInt128 product(std::uint64_t a, std::uint64_t b)
+    {
+#ifdef __SIZEOF_INT128__
+        __extension__ typedef unsigned __int128 Native;
+        const Native wide = Native{a} * b;
+        return {static_cast<std::uint64_t>(wide >> 64), static_cast<std::uint64_t>(wide)};
+#else
+        return productOnHalves(a, b);
+#endif
+    }
 
     struct Division
     {

@@ -14,6 +14,7 @@
 #include "common/ToolPicture.h"
 #include "common/WorkedExample.h"
 
+#include <QCryptographicHash>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -83,6 +84,8 @@ private slots:
     void tellsWhetherTheTurtleComesHome();
     void drawsATreeAsItsProtocol_data();
     void drawsATreeAsItsProtocol();
+    void drawsTheSameOnEveryProcessor_data();
+    void drawsTheSameOnEveryProcessor();
     void refusesAnAnimationTooLong();
     void savesTheToolsPictureInLevels_data();
     void savesTheToolsPictureInLevels();
@@ -156,7 +159,11 @@ void PictureTest::drawsATreeAsItsProtocol_data()
     QTest::newRow("depth 9, 0.7") << 9 << u"0.7"_s << PictureFormat::Svg;
     QTest::newRow("factor above 1") << 5 << u"1.5"_s << PictureFormat::Svg;
     QTest::newRow("lengths that become 0") << 12 << u"0.1"_s << PictureFormat::Svg;
+    // Branches of a factor of 1 meet where their places differ only beyond a double: a line
+    // goes on there, or not, alike from the numbers and from the protocol read back.
+    QTest::newRow("factor 1") << 12 << u"1"_s << PictureFormat::Svg;
     QTest::newRow("animated") << 6 << u"0.7"_s << PictureFormat::SvgAnimation;
+    QTest::newRow("animated, factor 1") << 6 << u"1"_s << PictureFormat::SvgAnimation;
 }
 
 // The tool draws a tree without writing its protocol: the same picture as of the protocol.
@@ -167,6 +174,51 @@ void PictureTest::drawsATreeAsItsProtocol()
     QFETCH(PictureFormat, format);
     QCOMPARE(treePicture(depth, u"30"_s, factor, format),
              toolPicture(protocolText(depth, u"30"_s, factor), format, {2.5}));
+}
+
+void PictureTest::drawsTheSameOnEveryProcessor_data()
+{
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<int>("lines");         // drawn, each an "L" in a path
+    QTest::addColumn<QByteArray>("digest"); // the start of the picture's SHA-256
+
+    const auto tree = [](std::int32_t depth, const QString &length, const QString &factor) {
+        return treePicture(depth, length, factor, PictureFormat::Svg);
+    };
+    // Lengths whose texts are 0 on the first levels and grow into a drawing: a drawing
+    // computed in the processor's own long double left them out on arm64.
+    QTest::newRow("17 levels growing out of 0")
+        << tree(17, u"11615286562709387307e-27"_s, u"3"_s) << 65536 << "5af65f13c8dcd6fb"_ba;
+    QTest::newRow("18 levels growing out of 0")
+        << tree(18, u"3871762187569795769e-27"_s, u"3"_s) << 131072 << "29281b57c4d16626"_ba;
+    QTest::newRow("19 levels growing out of 0")
+        << tree(19, u"12905873958565985896e-28"_s, u"3"_s) << 262144 << "a2badbdf3fb93c39"_ba;
+    // A drawing of 10^18, written to ten digits of its size: the places differed in their
+    // last digits between processors.
+    QTest::newRow("a drawing of 10^18")
+        << tree(9, u"1e18"_s, u"-0.7"_s) << 511 << "a3568b9184fd3fba"_ba;
+    QTest::newRow("the same read back")
+        << toolPicture(protocolText(9, u"1e18"_s, u"-0.7"_s)) << 511 << "a3568b9184fd3fba"_ba;
+    QTest::newRow("animated, 10^17")
+        << treePicture(7, u"1e17"_s, u"0.9"_s, PictureFormat::SvgAnimation) << 254
+        << "e29b66152b2ea916"_ba;
+    // A protocol written by hand, with turns of any size.
+    const QByteArray byHand = "VW 10\nDL 30\nVW 7.25\nDR 0.5\nVW 3\nDL 1E30\nVW 2.5\n"
+                              "DR 123.456789\nRW 4\nDL 359.9\nVW 1E-3\nRW 12\n"_ba;
+    QTest::newRow("turns of any size") << toolPicture(byHand) << 7 << "8d24c065368c52d1"_ba;
+    QTest::newRow("the same animated")
+        << toolPicture(byHand, PictureFormat::SvgAnimation, {2.5}) << 7 << "72cf3a3847a1c91b"_ba;
+}
+
+// Every processor computes a picture in the same 80-bit arithmetic and writes the same bytes.
+void PictureTest::drawsTheSameOnEveryProcessor()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(int, lines);
+    QFETCH(QByteArray, digest);
+    QCOMPARE(picture.count('L'), lines);
+    QCOMPARE(QCryptographicHash::hash(picture, QCryptographicHash::Sha256).toHex().first(16),
+             digest);
 }
 
 void PictureTest::refusesAnAnimationTooLong()

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/ProtocolLines.h"
+#include "drawing/ProtocolReader.h"
 
 #include "runtime/Exception.h"
 
@@ -12,6 +13,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using drawing::ProtocolLines;
+using drawing::TurtleCommand;
 
 Q_DECLARE_METATYPE(std::uint64_t)
 
@@ -33,6 +35,19 @@ QList<QByteArray> linesOf(ProtocolLines &lines)
         found.append(error.message().toUtf8());
     }
     return found;
+}
+
+// The commands the reader finds in `protocol`, each written as a line: "RW 10".
+QStringList commandsOf(const QByteArray &protocol)
+{
+    drawing::ProtocolReader reader(QByteArrayView(protocol), U'.');
+    QStringList commands;
+    while (const TurtleCommand *command = reader.next()) {
+        static const QString names[] = {u"VW"_s, u"RW"_s, u"DL"_s, u"DR"_s};
+        commands.append(names[static_cast<int>(command->kind())] + u' ' +
+                        QString::number(static_cast<double>(command->amount()), 'g', 15));
+    }
+    return commands;
 }
 
 // A pipe whose other end is fed by a thread, `step` bytes a write, until all is written or
@@ -98,6 +113,8 @@ private slots:
     void readsThePipeAsTheMemory();
     void refusesAnEndlessLineAtOnce();
     void refusesAClosedDescriptor();
+    void readsEachDifferentLineAsItsOwn_data();
+    void readsEachDifferentLineAsItsOwn();
 };
 
 // A feeder whose reader is gone gets an error, not the signal.
@@ -219,6 +236,36 @@ void ProtocolLinesTest::refusesAClosedDescriptor()
     } catch (const runtime::Exception &error) {
         QCOMPARE(error.message(), u"Die Eingabe kann nicht gelesen werden"_s);
     }
+}
+
+void ProtocolLinesTest::readsEachDifferentLineAsItsOwn_data()
+{
+    QTest::addColumn<QByteArray>("protocol");
+    QTest::addColumn<QStringList>("commands");
+
+    QTest::newRow("lines that differ in their first byte")
+        << "VW 10\nRW 10\nDL 10\nDR 10\n"_ba
+        << QStringList{u"VW 10"_s, u"RW 10"_s, u"DL 10"_s, u"DR 10"_s};
+    QTest::newRow("in their last byte, or in their length")
+        << "VW 11\nVW 12\nVW 1\nVW 12\n"_ba
+        << QStringList{u"VW 11"_s, u"VW 12"_s, u"VW 1"_s, u"VW 12"_s};
+    QTest::newRow("lines of eight bytes and of nine")
+        << "VW 12345\nVW 12346\nVW 1234.5\nVW 1234.6\n"_ba
+        << QStringList{u"VW 12345"_s, u"VW 12346"_s, u"VW 1234.5"_s, u"VW 1234.6"_s};
+    QTest::newRow("lines of sixteen bytes")
+        << "VW 1234567890.12\nVW 1234567890.13\nRW 1234567890.12\n"_ba
+        << QStringList{u"VW 1234567890.12"_s, u"VW 1234567890.13"_s, u"RW 1234567890.12"_s};
+    QTest::newRow("longer lines, each read anew")
+        << "VW 12345678901.125\nVW 12345678901.126\nVW 12345678901.125\n"_ba
+        << QStringList{u"VW 12345678901.125"_s, u"VW 12345678901.126"_s, u"VW 12345678901.125"_s};
+}
+
+// A line is known again by all its bytes, on every processor whatever its byte order.
+void ProtocolLinesTest::readsEachDifferentLineAsItsOwn()
+{
+    QFETCH(QByteArray, protocol);
+    QFETCH(QStringList, commands);
+    QCOMPARE(commandsOf(protocol), commands);
 }
 
 QTEST_APPLESS_MAIN(ProtocolLinesTest)

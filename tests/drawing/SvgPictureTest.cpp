@@ -4,11 +4,14 @@
 #include "drawing/ByteArraySink.h"
 #include "drawing/DrawingBounds.h"
 
+#include "runtime/DecimalText.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 using drawing::Point;
+using drawing::Real;
 using drawing::SvgPicture;
 
 namespace {
@@ -97,8 +100,17 @@ void SvgPictureTest::writesEachLineOnce_data()
         << QList<Move>{{{0, 0}, {0, -10}}, {{0, -10}, {0, 0}, true}, {{0, 0}, {5, 0}}}
         << QStringList{u"M0 0L0 -10M0 0L5 0"_s};
     QTest::newRow("a line too short to see")
-        << QList<Move>{{{0, 0}, {0, -10}}, {{0, -10}, {0, -10.0000000001L}}, {{0, -10}, {5, -10}}}
+        << QList<Move>{{{0, 0}, {0, -10}},
+                       {{0, -10}, {0, runtime::textToFloat(u"-10.0000000001"_s, U'.')}},
+                       {{0, -10}, {5, -10}}}
         << QStringList{u"M0 0L0 -10L5 -10"_s};
+    // Ten significant digits of the size at any size: no digit below the resolution.
+    QTest::newRow("a drawing of 10^17")
+        << QList<Move>{{{0, 0}, {0, std::int64_t{-123456789012345678}}},
+                       {{0, std::int64_t{-123456789012345678}}, {std::int64_t{5555555555}, 0}}}
+        << QStringList{u"M0 0L0 -123456789000000000L5600000000 0"_s};
+    QTest::newRow("a drawing of 10^10") << QList<Move>{{{0, 0}, {std::int64_t{12345678901}, 4}}}
+                                        << QStringList{u"M0 0L12345678900 0"_s};
 }
 
 void SvgPictureTest::writesEachLineOnce()
@@ -187,8 +199,9 @@ void SvgPictureTest::keepsEveryPathShortInEveryLook_data()
     QTest::newRow("both") << true << true;
 }
 
-// With the longest numbers a picture has (a drawing of 10^18 units has no decimals) and the
-// looks' attributes, every path element is shorter than 250 bytes; all lines are drawn.
+// With the longest numbers a picture has (those of a drawing of 10^18 units, whole numbers of
+// 19 digits) and the looks' attributes, every path element is shorter than 250 bytes; all
+// lines are drawn.
 void SvgPictureTest::keepsEveryPathShortInEveryLook()
 {
     QFETCH(bool, colours);
@@ -196,7 +209,8 @@ void SvgPictureTest::keepsEveryPathShortInEveryLook()
     QList<Move> moves;
     Point at;
     for (int i = 0; i < 2000; ++i) {
-        const Point to{at.x - 499999999999999L, i % 2 == 0 ? -999999999999999999.0L : 0.0L};
+        const Point to{at.x - std::int64_t{499999999999999},
+                       i % 2 == 0 ? Real(std::int64_t{-999999999999999999}) : Real(0)};
         moves.append({at, to, false, 1 + i / 50});
         at = to;
     }

@@ -4,9 +4,13 @@
 
 #include "runtime/Exception.h"
 
+#include "common/ExtendedFields.h"
+
 #include <QTest>
 
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 using namespace Qt::Literals::StringLiterals;
 using drawing::Point;
@@ -61,6 +65,8 @@ private slots:
     void turnsAlikeInWholeDegreesAndNot();
     void refusesADrawingTooLarge_data();
     void refusesADrawingTooLarge();
+    void pointsTheSameWayEverywhere_data();
+    void pointsTheSameWayEverywhere();
 };
 
 void TurtleTest::stepsAsAStudentWould_data()
@@ -139,6 +145,9 @@ void TurtleTest::refusesADrawingTooLarge_data()
     QTest::newRow("a longer one") << u"VW 1.0000001E18"_s << -1;
     QTest::newRow("a place beyond") << u"VW 6E17/DL 0/VW 6E17"_s << -1;
     QTest::newRow("back from the edge") << u"VW 1E18/RW 1E18"_s << 2;
+    // Beyond the doubles: too large, not unreadable, also where long double is a double.
+    QTest::newRow("a length beyond the doubles") << u"VW 1E400"_s << -1;
+    QTest::newRow("a turn beyond the doubles") << u"DL 1E400/VW 1"_s << 1;
 }
 
 void TurtleTest::refusesADrawingTooLarge()
@@ -154,6 +163,79 @@ void TurtleTest::refusesADrawingTooLarge()
         QCOMPARE(moves, -1);
         QCOMPARE(error.message(),
                  u"Das Bild ist zu groß: eine Länge oder Koordinate übersteigt 1E18"_s);
+    }
+}
+
+void TurtleTest::pointsTheSameWayEverywhere_data()
+{
+    QTest::addColumn<QString>("turns");
+    QTest::addColumn<QString>("sine");
+    QTest::addColumn<QString>("cosine");
+
+    // The eight headings of a tree: 0, ±1 and ±√½ rounded to 64 bits.
+    const QString zero = u"+0000.0000000000000000"_s;
+    const QString one = u"+3FFF.8000000000000000"_s;
+    const QString minusOne = u"-3FFF.8000000000000000"_s;
+    const QString halfRoot = u"+3FFE.B504F333F9DE6484"_s;
+    const QString minusHalfRoot = u"-3FFE.B504F333F9DE6484"_s;
+    QTest::newRow("0") << u"DL 0"_s << zero << one;
+    QTest::newRow("45") << u"DL 45"_s << halfRoot << halfRoot;
+    QTest::newRow("90") << u"DL 90"_s << one << zero;
+    QTest::newRow("135") << u"DL 135"_s << halfRoot << minusHalfRoot;
+    QTest::newRow("180") << u"DR 180"_s << zero << minusOne;
+    QTest::newRow("225") << u"DR 135"_s << minusHalfRoot << minusHalfRoot;
+    QTest::newRow("270") << u"DR 90"_s << minusOne << zero;
+    QTest::newRow("315") << u"DR 45"_s << minusHalfRoot << halfRoot;
+    QTest::newRow("45 in halves") << u"DL 22.5/DL 22.5"_s << halfRoot << halfRoot;
+    // Any other heading, from its series.
+    QTest::newRow("30") << u"DL 30"_s << u"+3FFE.8000000000000000"_s << u"+3FFE.DDB3D742C265539E"_s;
+    QTest::newRow("120") << u"DL 120"_s << u"+3FFE.DDB3D742C265539E"_s
+                         << u"-3FFE.8000000000000000"_s;
+    QTest::newRow("1") << u"DL 1"_s << u"+3FF9.8EF8595C4EE8F2B0"_s << u"+3FFE.FFF604BFAD7C4DCF"_s;
+    QTest::newRow("half a degree")
+        << u"DL 0.5"_s << u"+3FF8.8EF9BE24AA610954"_s << u"+3FFE.FFFD812CCE4E667E"_s;
+    QTest::newRow("359.5, the mirror image")
+        << u"DR 0.5"_s << u"-3FF8.8EF9BE24AA610954"_s << u"+3FFE.FFFD812CCE4E667E"_s;
+    QTest::newRow("a huge turn, 48 degrees")
+        << u"DR 1E30"_s << u"+3FFE.BE3EBD419DF60F58"_s << u"+3FFE.AB4C24B7105EBE4A"_s;
+    QTest::newRow("a turn of odd bits")
+        << u"DL 123.456789"_s << u"+3FFE.D594CE34595ACB56"_s << u"-3FFE.8D2284472EAF964D"_s;
+}
+
+// The sine and cosine of a heading are the same bits on every processor, and where long
+// double holds 64 bits or more they lie within three places of its sine and cosine.
+void TurtleTest::pointsTheSameWayEverywhere()
+{
+    QFETCH(QString, turns);
+    QFETCH(QString, sine);
+    QFETCH(QString, cosine);
+
+    MoveLog log;
+    Turtle turtle(log);
+    follow(turtle, turns);
+    const drawing::Direction direction = drawing::Direction::of(turtle.heading());
+    QCOMPARE(fields(direction.sine.extended()), sine);
+    QCOMPARE(fields(direction.cosine.extended()), cosine);
+
+    if constexpr (std::numeric_limits<long double>::digits >= 64) {
+        const runtime::Extended heading = turtle.heading().extended();
+        const long double degrees = std::ldexp(static_cast<long double>(heading.significand()),
+                                               heading.exponent() - 16383 - 63);
+        // Near a whole turn the reference is taken from the other side, where its own
+        // rounding of the radians counts less.
+        const long double radians =
+            (degrees > 180 ? degrees - 360 : degrees) * std::numbers::pi_v<long double> / 180;
+        // In places of 64 bits; where the reference is nearly 0 (its π is rounded), of 1.
+        const auto places = [](const Real &ours, long double reference) {
+            const runtime::Extended &x = ours.extended();
+            const long double value = std::ldexp(static_cast<long double>(x.significand()),
+                                                 std::max<int>(x.exponent(), 1) - 16383 - 63);
+            const long double scale = std::fabs(reference) < 1e-15L ? 1 : std::fabs(reference);
+            return std::fabs((x.negative() ? -value : value) - reference) /
+                   std::ldexp(1.0L, std::ilogb(scale) - 63);
+        };
+        QVERIFY(places(direction.sine, std::sin(radians)) <= 3);
+        QVERIFY(places(direction.cosine, std::cos(radians)) <= 3);
     }
 }
 

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Die Entwickler von baumprotokoll
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/ExtendedFields.h"
 #include "common/X87Reference.h"
 
 #include "runtime/Extended.h"
 
 #include <QTest>
 
+#include <bit>
 #include <cfenv>
 #include <cmath>
 #include <random>
@@ -15,24 +17,6 @@ using runtime::Extended;
 using runtime::FloatSignals;
 
 namespace {
-
-// A number written as its fields, "-3FFF.C000000000000000" for −1.5: sign, biased exponent
-// and significand in hexadecimal, so that a difference shows every bit.
-QString fields(const Extended &x)
-{
-    return u"%1%2.%3"_s.arg(x.negative() ? u"-"_s : u"+"_s)
-        .arg(x.exponent(), 4, 16, QChar(u'0'))
-        .arg(x.significand(), 16, 16, QChar(u'0'))
-        .toUpper();
-}
-
-Extended fromFields(const QString &text)
-{
-    const bool negative = text.startsWith(u'-');
-    const QStringList parts = text.sliced(1).split(u'.');
-    return {negative, static_cast<std::uint16_t>(parts[0].toUInt(nullptr, 16)),
-            parts[1].toULongLong(nullptr, 16)};
-}
 
 // The signals as letters: Invalid, Zero divide, Overflow, Underflow, Precision (inexact).
 QString letters(unsigned flags)
@@ -51,12 +35,23 @@ QString letters(unsigned flags)
     return text;
 }
 
+// The square root takes the first operand alone; the remainder's second operand is the
+// whole number it divides by.
 enum class Operation
 {
     Add,
     Multiply,
     Divide,
+    SquareRoot,
+    Remainder,
 };
+
+// The divisor of a remainder: a whole number from 1 to 2^32 − 1.
+std::uint32_t divisorOf(const Extended &whole)
+{
+    return static_cast<std::uint32_t>(whole.significand() >>
+                                      (63 - (whole.exponent() - Extended::kExponentBias)));
+}
 
 // A result bit for bit, and the signals it raised.
 struct Outcome
@@ -80,9 +75,24 @@ char *toString(const Outcome &outcome)
 Outcome computed(Operation operation, const Extended &a, const Extended &b)
 {
     FloatSignals flags;
-    const Extended result = operation == Operation::Add        ? Extended::add(a, b, flags)
-                            : operation == Operation::Multiply ? Extended::multiply(a, b, flags)
-                                                               : Extended::divide(a, b, flags);
+    Extended result;
+    switch (operation) {
+    case Operation::Add:
+        result = Extended::add(a, b, flags);
+        break;
+    case Operation::Multiply:
+        result = Extended::multiply(a, b, flags);
+        break;
+    case Operation::Divide:
+        result = Extended::divide(a, b, flags);
+        break;
+    case Operation::SquareRoot:
+        result = Extended::squareRoot(a, flags);
+        break;
+    case Operation::Remainder:
+        result = Extended::remainder(a, divisorOf(b), flags);
+        break;
+    }
     return {result, flags.all()};
 }
 
@@ -92,9 +102,13 @@ Outcome onTheHardware(Operation operation, const Extended &a, const Extended &b)
     volatile long double x = toX87(a);
     volatile long double y = toX87(b);
     std::feclearexcept(FE_ALL_EXCEPT);
-    volatile long double result = operation == Operation::Add        ? x + y
-                                  : operation == Operation::Multiply ? x * y
-                                                                     : x / y;
+    volatile long double result =
+        operation == Operation::Add        ? x + y
+        : operation == Operation::Multiply ? x * y
+        : operation == Operation::Divide   ? x / y
+        : operation == Operation::SquareRoot
+            ? std::sqrt(static_cast<long double>(x))
+            : std::fmod(static_cast<long double>(x), static_cast<long double>(y));
     const int raised = std::fetestexcept(FE_ALL_EXCEPT);
     const std::pair<int, unsigned> names[] = {
         {FE_INVALID, FloatSignals::Invalid},   {FE_DIVBYZERO, FloatSignals::ZeroDivide},
@@ -116,8 +130,17 @@ class OperandSource
 public:
     explicit OperandSource(std::uint64_t seed) : random_(seed) {}
 
-    std::pair<Extended, Extended> next()
+    // Two operands; for a remainder the second a divisor, 360 now and then, and the first
+    // mostly below 2^300 (the x87 unit takes a step for every 64 bits of the quotient).
+    std::pair<Extended, Extended> next(Operation operation)
     {
+        if (operation == Operation::Remainder) {
+            const auto divisor = static_cast<std::uint32_t>(random_() % 4 == 0 ? 360 : random_());
+            const int exponent = random_() % 8 == 0 ? static_cast<int>(random_() % 0x7FFF)
+                                                    : Extended::kExponentBias - 70 +
+                                                          static_cast<int>(random_() % 370);
+            return {operand(exponent), Extended::fromInteger(divisor == 0 ? 1 : divisor)};
+        }
         const Extended a = operand(static_cast<int>(random_() % 0x7FFF));
         const std::uint64_t choice = random_() % 8;
         const int near = static_cast<int>(a.exponent()) + static_cast<int>(random_() % 140) - 70;
@@ -180,6 +203,9 @@ private slots:
     void agreesWithTheHardwareOnMillionsOfValues_data();
     void agreesWithTheHardwareOnMillionsOfValues();
     void ordersAsTheHardware();
+    void convertsToDoubleAsTheX87Unit_data();
+    void convertsToDoubleAsTheX87Unit();
+    void convertsDoublesAsTheHardware();
     void givesTheNearestLongDouble_data();
     void givesTheNearestLongDouble();
     void holdsItsNumbersInTheX87Unit_data();
@@ -284,6 +310,36 @@ void ExtendedTest::roundsAsTheX87Unit_data()
     QTest::newRow("denormal halved, a tie")
         << divide << u"+0000.4000000000000003"_s << two << u"+0000.2000000000000002"_s << u"UP"_s;
 
+    // Square roots (the second operand unused) and remainders by a whole divisor.
+    const auto root = Operation::SquareRoot;
+    const auto remainder = Operation::Remainder;
+    const QString turn = u"+4007.B400000000000000"_s; // 360
+    QTest::newRow("root of 2") << root << two << one << u"+3FFF.B504F333F9DE6484"_s << u"P"_s;
+    QTest::newRow("root of a quarter, exact")
+        << root << u"+3FFD.8000000000000000"_s << one << half << u""_s;
+    QTest::newRow("root of the largest number")
+        << root << largest << one << u"+5FFE.FFFFFFFFFFFFFFFF"_s << u"P"_s;
+    QTest::newRow("root of the smallest denormal")
+        << root << smallestDenormal << one << u"+1FE0.B504F333F9DE6484"_s << u"P"_s;
+    QTest::newRow("root of -0 is -0")
+        << root << u"-0000.0000000000000000"_s << one << u"-0000.0000000000000000"_s << u""_s;
+    QTest::newRow("root of a negative number")
+        << root << u"-3FFF.8000000000000000"_s << one << u"-7FFF.C000000000000000"_s << u"I"_s;
+    QTest::newRow("a full turn and more")
+        << remainder << u"+4007.B900000000000000"_s << turn << u"+4002.A000000000000000"_s << u""_s;
+    QTest::newRow("a fraction keeps its places")
+        << remainder << u"+4007.B440000000000000"_s << turn << half << u""_s;
+    QTest::newRow("below the divisor, unchanged")
+        << remainder << u"-4001.A800000000000000"_s << turn << u"-4001.A800000000000000"_s << u""_s;
+    QTest::newRow("two turns back is -0")
+        << remainder << u"-4008.B400000000000000"_s << turn << u"-0000.0000000000000000"_s << u""_s;
+    QTest::newRow("10^30 degrees")
+        << remainder << u"+4062.C9F2C9CD04674EDF"_s << turn << u"+4007.9C00000000000000"_s << u""_s;
+    QTest::newRow("the largest number of degrees")
+        << remainder << largest << turn << u"+4006.F000000000000000"_s << u""_s;
+    QTest::newRow("remainder of infinity")
+        << remainder << infinity << turn << u"-7FFF.C000000000000000"_s << u"I"_s;
+
     // What no number answers.
     QTest::newRow("0 times infinity") << multiply << u"+0000.0000000000000000"_s << infinity
                                       << u"-7FFF.C000000000000000"_s << u"I"_s;
@@ -327,6 +383,8 @@ void ExtendedTest::agreesWithTheHardwareOnMillionsOfValues_data()
     QTest::newRow("sums") << Operation::Add;
     QTest::newRow("products") << Operation::Multiply;
     QTest::newRow("quotients") << Operation::Divide;
+    QTest::newRow("square roots") << Operation::SquareRoot;
+    QTest::newRow("remainders") << Operation::Remainder;
 }
 
 void ExtendedTest::agreesWithTheHardwareOnMillionsOfValues()
@@ -338,7 +396,7 @@ void ExtendedTest::agreesWithTheHardwareOnMillionsOfValues()
     OperandSource source(0x5EED + static_cast<std::uint64_t>(operation));
     int differences = 0;
     for (int i = 0; i < kValuesPerOperation; ++i) {
-        const auto [a, b] = source.next();
+        const auto [a, b] = source.next(operation);
         const Outcome ours = computed(operation, a, b);
         const Outcome hardware = onTheHardware(operation, a, b);
         if (ours != hardware && ++differences <= 10) {
@@ -358,11 +416,102 @@ void ExtendedTest::ordersAsTheHardware()
     OperandSource source(0x0DE5);
     int differences = 0;
     for (int i = 0; i < kValuesPerOperation; ++i) {
-        const auto [a, b] = source.next();
+        const auto [a, b] = source.next(Operation::Add);
         const long double x = toX87(a);
         const long double y = toX87(b);
         const bool same = (a < b) == (x < y) && (b < a) == (y < x) && (a == b) == (x == y);
         differences += same ? 0 : 1;
+    }
+    QCOMPARE(differences, 0);
+}
+
+void ExtendedTest::convertsToDoubleAsTheX87Unit_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<quint64>("bits"); // of the double
+
+    QTest::newRow("tie, even stays") << u"+3FFF.8000000000000400"_s << quint64{0x3FF0000000000000};
+    QTest::newRow("tie, odd rounds up")
+        << u"+3FFF.8000000000000C00"_s << quint64{0x3FF0000000000002};
+    QTest::newRow("just above a tie") << u"+3FFF.8000000000000401"_s << quint64{0x3FF0000000000001};
+    QTest::newRow("carry into the exponent")
+        << u"+3FFF.FFFFFFFFFFFFFC00"_s << quint64{0x4000000000000000};
+    QTest::newRow("the largest double")
+        << u"+43FE.FFFFFFFFFFFFF800"_s << quint64{0x7FEFFFFFFFFFFFFF};
+    QTest::newRow("rounded up to infinity")
+        << u"+43FE.FFFFFFFFFFFFFC00"_s << quint64{0x7FF0000000000000};
+    QTest::newRow("beyond the doubles")
+        << u"-43FF.8000000000000000"_s << quint64{0xFFF0000000000000};
+    QTest::newRow("the smallest normal double")
+        << u"+3C01.8000000000000000"_s << quint64{0x0010000000000000};
+    QTest::newRow("a denormal double")
+        << u"+3C00.C000000000000000"_s << quint64{0x000C000000000000};
+    QTest::newRow("rounded up into the normal doubles")
+        << u"+3C00.FFFFFFFFFFFFFFFF"_s << quint64{0x0010000000000000};
+    QTest::newRow("the smallest denormal double")
+        << u"+3BCD.8000000000000000"_s << quint64{0x0000000000000001};
+    QTest::newRow("half of it, a tie, is 0")
+        << u"+3BCC.8000000000000000"_s << quint64{0x0000000000000000};
+    QTest::newRow("a little more than half of it")
+        << u"+3BCC.8000000000000001"_s << quint64{0x0000000000000001};
+    QTest::newRow("an 80-bit denormal is -0")
+        << u"-0000.0000000000000001"_s << quint64{0x8000000000000000};
+    QTest::newRow("not-a-number") << u"+7FFF.C000000000000123"_s << quint64{0x7FF8000000000000};
+    QTest::newRow("the drawing's degree in radians")
+        << u"+3FF9.8EFA351294E9C8AE"_s << quint64{0x3F91DF46A2529D39};
+}
+
+// The same bits on every processor; fromDouble() brings every double back exactly.
+void ExtendedTest::convertsToDoubleAsTheX87Unit()
+{
+    QFETCH(QString, number);
+    QFETCH(quint64, bits);
+
+    const Extended x = fromFields(number);
+    QCOMPARE(std::bit_cast<quint64>(x.toDouble()), bits);
+    if (!x.isNan()) {
+        QCOMPARE(std::bit_cast<quint64>(Extended::fromDouble(x.toDouble()).toDouble()), bits);
+    }
+    if (kX87IsReference) {
+        volatile long double onX87 = toX87(x);
+        const volatile double stored = onX87;
+        QCOMPARE(std::bit_cast<quint64>(static_cast<double>(stored)), bits);
+    }
+}
+
+// Both ways between doubles and 80-bit numbers, for numbers of every exponent and any 64
+// bits taken as a double.
+void ExtendedTest::convertsDoublesAsTheHardware()
+{
+    if (!kX87IsReference) {
+        QSKIP("The processor has no x87 unit: the rows above check the conversion.");
+    }
+    OperandSource source(0xD0B1E);
+    std::mt19937_64 random(0xD0B1E);
+    int differences = 0;
+    for (int i = 0; i < kValuesPerOperation; ++i) {
+        // Near the doubles' range a third of the time, where they round to denormals or ∞.
+        Extended a = source.next(Operation::Add).first;
+        if (i % 3 == 0 && !a.isNan() && !a.isInfinite() && !a.isZero()) {
+            const auto exponent = static_cast<std::uint16_t>(
+                Extended::kExponentBias + (i % 2 == 0 ? -1 : 1) * (1000 + random() % 90));
+            a = {a.negative(), exponent, a.significand() | Extended::kIntegerBit};
+        }
+        volatile long double onX87 = toX87(a);
+        const volatile double stored = onX87;
+        const double converted = stored;
+        differences +=
+            std::bit_cast<quint64>(a.toDouble()) == std::bit_cast<quint64>(converted) ? 0 : 1;
+        const auto any = std::bit_cast<double>(static_cast<std::uint64_t>(random()));
+        volatile double loaded = any;
+        const volatile long double widened = loaded;
+        const Extended exact = Extended::fromDouble(any);
+        const Extended hardware = fromX87(widened);
+        differences += exact.negative() == hardware.negative() &&
+                               exact.exponent() == hardware.exponent() &&
+                               exact.significand() == hardware.significand()
+                           ? 0
+                           : 1;
     }
     QCOMPARE(differences, 0);
 }
