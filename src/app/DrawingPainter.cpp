@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace app {
 
@@ -122,50 +123,109 @@ void DrawingPainter::setModel(const drawing::ProtocolModel *model, QSizeF size)
     }
 }
 
-void DrawingPainter::paint(QPainter &painter, const QTransform &zoom, int caretLine,
-                           const QPalette &palette) const
+// The caret line within the lines, or one after the last.
+int DrawingPainter::caretOf(int caretLine) const
+{
+    return std::clamp(caretLine, 0, static_cast<int>(model_->lines().size()));
+}
+
+void DrawingPainter::paintBackground(QPainter &painter, const QPalette &palette) const
 {
     painter.fillRect(QRectF(QPointF(), size_), palette.color(QPalette::Base));
+}
+
+int DrawingPainter::drawnSegments(int caretLine) const
+{
+    if (model_ == nullptr) {
+        return 0;
+    }
+    const int caret = caretOf(caretLine);
+    return caret < static_cast<int>(model_->lines().size()) ? model_->segmentsThrough(caret)
+                                                            : segmentCount();
+}
+
+// The lines of the caret's call, from its VW line to its RW line.
+DrawingPainter::ProtocolSpan DrawingPainter::bandSegments(int caretLine) const
+{
+    if (model_ == nullptr || caretOf(caretLine) >= static_cast<int>(model_->lines().size())) {
+        return {};
+    }
+    const drawing::ProtocolModel::Line &state =
+        model_->lines()[static_cast<std::size_t>(caretOf(caretLine))];
+    return {model_->segmentsThrough(state.callFirst - 1), model_->segmentsThrough(state.callLast)};
+}
+
+void DrawingPainter::paintBand(QPainter &painter, const QTransform &zoom, int caretLine,
+                               const QPalette &palette) const
+{
+    const ProtocolSpan band = bandSegments(caretLine);
+    if (band.size() > 0) {
+        paintLines(painter, zoom, band.begin, band.end,
+                   Pens(growthFor(size_), palette).of(Mark::Call));
+    }
+}
+
+void DrawingPainter::paintSegments(QPainter &painter, const QTransform &zoom, int begin, int end,
+                                   Mark mark, const QPalette &palette) const
+{
+    if (begin < end) {
+        paintLines(painter, zoom, begin, end, Pens(growthFor(size_), palette).of(mark));
+    }
+}
+
+void DrawingPainter::paintLines(QPainter &painter, const QTransform &zoom, int begin, int end,
+                                const QPen &pen) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(zoom, true);
+    painter.setPen(pen);
+    painter.drawLines(lines_.constData() + begin, end - begin);
+    painter.restore();
+}
+
+// The segment that the caret's line draws, or walks back over, and the turtle.
+void DrawingPainter::paintCaret(QPainter &painter, const QTransform &zoom, int caretLine,
+                                const QPalette &palette) const
+{
     if (model_ == nullptr || model_->lines().empty()) {
         return;
     }
     const Pens pens(growthFor(size_), palette);
-    const int lines = static_cast<int>(model_->lines().size());
-    const int caret = std::clamp(caretLine, 0, lines);
-    const int drawn = caret < lines ? model_->segmentsThrough(caret) : lines_.size();
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(zoom, true);
-    if (caret < lines) {
-        paintMarks(painter, pens, caret);
-    }
-    painter.setPen(pens.of(Mark::Later));
-    painter.drawLines(lines_.constData() + drawn, static_cast<int>(lines_.size()) - drawn);
-    painter.setPen(pens.of(Mark::Drawn));
-    painter.drawLines(lines_.constData(), drawn);
-    if (caret < lines) {
+    const int caret = caretOf(caretLine);
+    if (caret < static_cast<int>(model_->lines().size())) {
         const drawing::ProtocolModel::Line &state =
             model_->lines()[static_cast<std::size_t>(caret)];
         const int segment = state.segment >= 0 ? state.segment : state.walkedBack;
         if (segment >= 0) {
-            painter.setPen(pens.of(Mark::Line));
-            painter.drawLine(lines_[segment]);
+            paintLines(painter, zoom, segment, segment + 1, pens.of(Mark::Line));
         }
     }
-    painter.restore();
     paintTurtle(painter, pens, zoom, caret);
 }
 
-// The lines of the caret's call, from its VW line to its RW line, on a broad band.
-void DrawingPainter::paintMarks(QPainter &painter, const Pens &pens, int caretLine) const
+QRectF DrawingPainter::boundsOf(const QTransform &zoom, int begin, int end, Mark mark) const
 {
-    const drawing::ProtocolModel::Line &state =
-        model_->lines()[static_cast<std::size_t>(caretLine)];
-    const int first = model_->segmentsThrough(state.callFirst - 1);
-    const int last = model_->segmentsThrough(state.callLast);
-    painter.setPen(pens.of(Mark::Call));
-    painter.drawLines(lines_.constData() + first, last - first);
+    if (begin >= end) {
+        return {};
+    }
+    double left = std::numeric_limits<double>::max();
+    double top = left;
+    double right = -left;
+    double bottom = -left;
+    for (int segment = begin; segment < end; ++segment) {
+        for (const QPointF &end :
+             {zoom.map(lines_[segment].p1()), zoom.map(lines_[segment].p2())}) {
+            left = std::min(left, end.x());
+            right = std::max(right, end.x());
+            top = std::min(top, end.y());
+            bottom = std::max(bottom, end.y());
+        }
+    }
+    // The pen's round ends, and a pixel for the antialiasing.
+    const double reach = Pens(growthFor(size_), QPalette()).of(mark).widthF() + 1;
+    return QRectF(QPointF(left, top), QPointF(right, bottom))
+        .adjusted(-reach, -reach, reach, reach);
 }
 
 // An arrow at the turtle's place, pointing where it heads, in pixels of the device whatever

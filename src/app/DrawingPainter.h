@@ -27,6 +27,8 @@ namespace app {
 class DrawingPainter
 {
 public:
+    using ProtocolSpan = drawing::ProtocolModel::Span;
+
     // What the drawing shows, as its legend names it.
     enum class Mark
     {
@@ -41,10 +43,32 @@ public:
     void setModel(const drawing::ProtocolModel *model, QSizeF size);
     QSizeF size() const { return size_; }
 
-    // Paints the drawing with `caretLine` marked, seen through `zoom` (from the fitted drawing
-    // to the device). A caret line after the last line shows everything drawn, without marks.
-    void paint(QPainter &painter, const QTransform &zoom, int caretLine,
-               const QPalette &palette) const;
+    // The drawing with `caretLine` marked, seen through `zoom` (from the fitted drawing to the
+    // device), comes in parts, from the bottom up, so that a view can keep the larger ones
+    // (DrawingLayers): the background; the band of the caret line's call; the segments, those
+    // up to the caret line's in full colour over all of them faint; the caret line's own
+    // segment and the turtle. A caret line after the last line shows everything drawn,
+    // without the band, the faint segments or the caret line's segment.
+    void paintBackground(QPainter &painter, const QPalette &palette) const;
+    void paintBand(QPainter &painter, const QTransform &zoom, int caretLine,
+                   const QPalette &palette) const;
+    // The segments from `begin` to `end` (indices into the model's), in the pen of `mark`
+    // (Drawn or Later).
+    void paintSegments(QPainter &painter, const QTransform &zoom, int begin, int end, Mark mark,
+                       const QPalette &palette) const;
+    void paintCaret(QPainter &painter, const QTransform &zoom, int caretLine,
+                    const QPalette &palette) const;
+
+    // How many segments there are, and how many of them the caret on `caretLine` draws in
+    // full colour: the first ones.
+    int segmentCount() const { return static_cast<int>(lines_.size()); }
+    int drawnSegments(int caretLine) const;
+    // The segments on the band of the caret line's call, from the first to the one after the
+    // last; none after the last line.
+    ProtocolSpan bandSegments(int caretLine) const;
+    // Where the segments from `begin` to `end` may leave ink in the pen of `mark`, seen
+    // through `zoom`.
+    QRectF boundsOf(const QTransform &zoom, int begin, int end, Mark mark) const;
 
     // Where a point of the drawing appears, unzoomed.
     QPointF place(const drawing::Point &point) const { return fit_.place(point); }
@@ -61,7 +85,9 @@ public:
 
 private:
     struct Pens;
-    void paintMarks(QPainter &painter, const Pens &pens, int caretLine) const;
+    int caretOf(int caretLine) const;
+    void paintLines(QPainter &painter, const QTransform &zoom, int begin, int end,
+                    const QPen &pen) const;
     void paintTurtle(QPainter &painter, const Pens &pens, const QTransform &zoom,
                      int caretLine) const;
 

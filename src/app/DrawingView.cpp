@@ -34,8 +34,15 @@ DrawingView::DrawingView(QWidget *parent) : QWidget(parent)
 void DrawingView::setModel(const drawing::ProtocolModel *model)
 {
     model_ = model;
-    painter_.setModel(model_, size());
+    fit();
     update();
+}
+
+// The drawing fitted into the view anew, its layers to be painted again.
+void DrawingView::fit()
+{
+    painter_.setModel(model_, size());
+    layers_.reset();
 }
 
 void DrawingView::setCaretLine(int line)
@@ -53,13 +60,13 @@ QPointF DrawingView::toView(const drawing::Point &point) const
 
 void DrawingView::resizeEvent(QResizeEvent * /*event*/)
 {
-    Application->dispatch([this] { painter_.setModel(model_, size()); });
+    Application->dispatch([this] { fit(); });
 }
 
 void DrawingView::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
-    painter_.paint(painter, zoom_.transform(size()), caretLine_, palette());
+    layers_.paint(painter, zoom_.transform(size()), caretLine_, palette(), devicePixelRatioF());
 }
 
 void DrawingView::zoomIn()
