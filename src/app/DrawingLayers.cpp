@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -31,6 +32,28 @@ void DrawingLayers::paint(QPainter &device, const QTransform &zoom, int caretLin
     device.drawImage(QPointF(), picture_);
     painter_.paintSegments(device, zoom, inkedSegments_, drawn, Mark::Drawn, palette);
     painter_.paintCaret(device, zoom, caretLine, palette);
+}
+
+// The marks at both lines, the segments drawn at one and not at the other (inked again from
+// the start of their run), and both bands; everything where the faint segments come or go.
+QRectF DrawingLayers::changedBetween(const QTransform &zoom, int from, int to) const
+{
+    const int count = painter_.segmentCount();
+    const int before = painter_.drawnSegments(from);
+    const int after = painter_.drawnSegments(to);
+    if ((before < count) != (after < count)) {
+        return QRectF(QPointF(), painter_.size());
+    }
+    QRectF changed = painter_.caretBounds(zoom, from) | painter_.caretBounds(zoom, to);
+    changed |= painter_.boundsOf(zoom, std::min(before, after) / kRun * kRun,
+                                 std::max(before, after), Mark::Drawn);
+    const DrawingPainter::ProtocolSpan bandBefore = painter_.bandSegments(from);
+    const DrawingPainter::ProtocolSpan bandAfter = painter_.bandSegments(to);
+    if (!(bandBefore == bandAfter)) {
+        changed |= painter_.boundsOf(zoom, bandBefore.begin, bandBefore.end, Mark::Call);
+        changed |= painter_.boundsOf(zoom, bandAfter.begin, bandAfter.end, Mark::Call);
+    }
+    return changed;
 }
 
 void DrawingLayers::renew(const Key &key)

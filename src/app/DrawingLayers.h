@@ -34,6 +34,9 @@ public:
     // After the painter's model or size changed.
     void reset() { valid_ = false; }
 
+    // The part of the view that changes when the caret goes from line `from` to line `to`.
+    QRectF changedBetween(const QTransform &zoom, int from, int to) const;
+
     // Paints what the painter paints with `caretLine` marked, seen through `zoom`, onto a
     // device of `ratio` device pixels to a pixel.
     void paint(QPainter &device, const QTransform &zoom, int caretLine, const QPalette &palette,

@@ -228,6 +228,30 @@ QRectF DrawingPainter::boundsOf(const QTransform &zoom, int begin, int end, Mark
         .adjusted(-reach, -reach, reach, reach);
 }
 
+QRectF DrawingPainter::caretBounds(const QTransform &zoom, int caretLine) const
+{
+    if (model_ == nullptr || model_->lines().empty()) {
+        return {};
+    }
+    const int lines = static_cast<int>(model_->lines().size());
+    const int caret = caretOf(caretLine);
+    QRectF bounds;
+    if (caret < lines) {
+        const drawing::ProtocolModel::Line &state =
+            model_->lines()[static_cast<std::size_t>(caret)];
+        const int segment = state.segment >= 0 ? state.segment : state.walkedBack;
+        if (segment >= 0) {
+            bounds = boundsOf(zoom, segment, segment + 1, Mark::Line);
+        }
+    }
+    // The turtle, ahead of its place or behind it, with its outline.
+    const Pens pens(growthFor(size_), QPalette());
+    const QPointF at = zoom.map(
+        place(model_->lines()[static_cast<std::size_t>(std::min(caret, lines - 1))].position));
+    const double reach = pens.turtleLength() + 3 * pens.growth + 2;
+    return bounds | QRectF(at - QPointF(reach, reach), at + QPointF(reach, reach));
+}
+
 // An arrow at the turtle's place, pointing where it heads, in pixels of the device whatever
 // the zoom. It stands beside the segment of the line: ahead of the place after a line that
 // comes to it, behind it after one that walks back from it.

@@ -69,6 +69,8 @@ public:
     // Where the segments from `begin` to `end` may leave ink in the pen of `mark`, seen
     // through `zoom`.
     QRectF boundsOf(const QTransform &zoom, int begin, int end, Mark mark) const;
+    // Where the caret line's segment and the turtle may leave ink.
+    QRectF caretBounds(const QTransform &zoom, int caretLine) const;
 
     // Where a point of the drawing appears, unzoomed.
     QPointF place(const drawing::Point &point) const { return fit_.place(point); }

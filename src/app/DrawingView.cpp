@@ -48,8 +48,10 @@ void DrawingView::fit()
 void DrawingView::setCaretLine(int line)
 {
     if (line != caretLine_) {
+        // Only where the drawing changes: playing steps many times a second.
+        const QRectF changed = layers_.changedBetween(zoom_.transform(size()), caretLine_, line);
         caretLine_ = line;
-        update();
+        update(changed.toAlignedRect().adjusted(-1, -1, 1, 1));
     }
 }
 

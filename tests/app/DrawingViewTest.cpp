@@ -8,6 +8,7 @@
 #include "app/DrawingView.h"
 
 #include <QCursor>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -346,7 +347,8 @@ void DrawingViewTest::showsTheSamePixelsHoweverItCameThere_data()
         << Steps{u"L20"_s, u"R700x400"_s, u"L90"_s, u"L45"_s} << false;
 }
 
-// The kept layers show what a view shown at once at the same line, zoom and size shows.
+// The kept layers, painted again only where the drawing changed, show what a view shown at
+// once at the same line, zoom and size shows.
 void DrawingViewTest::showsTheSamePixelsHoweverItCameThere()
 {
     QFETCH(Steps, steps);
@@ -374,9 +376,10 @@ void DrawingViewTest::showsTheSamePixelsHoweverItCameThere()
             size = QSize(sides[0].toInt(), sides[1].toInt());
             view_->resize(size);
         }
-        view_->repaint();
+        QApplication::processEvents();
     }
-    const QImage walked = picture();
+    // What the screen shows: the view paints only where its drawing changed.
+    const QImage walked = view_->screen()->grabWindow(view_->winId()).toImage();
 
     DrawingView fresh;
     fresh.setModel(model_.get());
@@ -391,7 +394,9 @@ void DrawingViewTest::showsTheSamePixelsHoweverItCameThere()
     fresh.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fresh));
     QCOMPARE(fresh.zoom().transform(size), view_->zoom().transform(size));
-    QCOMPARE(walked, fresh.grab().toImage());
+    QCOMPARE(
+        walked.convertToFormat(QImage::Format_RGB32),
+        fresh.screen()->grabWindow(fresh.winId()).toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 BAUM_WIDGET_TEST_MAIN(DrawingViewTest)
