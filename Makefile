@@ -167,9 +167,11 @@ bench-build:
 bench: bench-build
 	@echo "== Die Laufzeitschicht =="
 	$(BENCH_DIR)/bench/core-bench --benchmark_min_time=0.2
-	@echo "== Ein Klick bei Tiefe 11 und bei 12 (mit Fehlerfenster) gegen ein setPlainText (offscreen) =="
+	@echo "== Ein Klick bei Tiefe 11 gegen ein setPlainText, bei 12 gegen setPlainText und eine QMessageBox, mit offenem Zeichnungsfenster gegen insertText, Box, Modell und ein Neuzeichnen (offscreen) =="
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/click-bench
-	@echo "== Das Neuzeichnen des Zeichnungsfensters gegen QPainter::drawLines (offscreen) =="
+	@echo "== Das Modell des Zeichnungsfensters gegen ein knappes Lesen desselben Textes =="
+	$(BENCH_DIR)/bench/model-bench
+	@echo "== Das Zeichnungsfenster gegen ein Bild, das es kopiert und in das es nur die neuen Strecken zeichnet (offscreen) =="
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/drawing-bench
 	@echo "== Die Fragen an die Rekursion (offene Aufrufe, Schritte, Ebenengrenze) gegen ein Neuzeichnen und einen Gang über die Strecken (offscreen) =="
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/recursion-bench

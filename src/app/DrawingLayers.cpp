@@ -15,12 +15,10 @@ using Mark = DrawingPainter::Mark;
 void DrawingLayers::paint(QPainter &device, const QTransform &zoom, int caretLine,
                           const QPalette &palette, qreal ratio)
 {
-    const Key key{zoom,
-                  painter_.size(),
-                  ratio,
-                  palette.color(QPalette::Base).rgb(),
-                  palette.color(QPalette::Text).rgb(),
-                  palette.color(QPalette::Highlight).rgb()};
+    // A window that is not active, or disabled while a box is up, may have another
+    // highlight: that changes only the band.
+    const Key key{zoom, painter_.size(), ratio, palette.color(QPalette::Base).rgb(),
+                  palette.color(QPalette::Text).rgb()};
     if (!valid_ || !(key == key_)) {
         renew(key);
     }
@@ -67,6 +65,7 @@ void DrawingLayers::renew(const Key &key)
     faintPainted_ = false;
     faintShown_ = false;
     bandSpan_ = {};
+    bandColour_ = 0;
     bandBounds_ = {};
     inkedSegments_ = 0;
     stale_ = QRectF(QPointF(), key.size);
@@ -110,9 +109,11 @@ void DrawingLayers::showFaint(bool shown, const QPalette &palette)
 void DrawingLayers::showBand(int caretLine, const QPalette &palette)
 {
     const DrawingPainter::ProtocolSpan span = painter_.bandSegments(caretLine);
-    if (span == bandSpan_) {
+    const QRgb colour = palette.color(QPalette::Highlight).rgb();
+    if (span == bandSpan_ && colour == bandColour_) {
         return;
     }
+    bandColour_ = colour;
     QPainter layer(&band_);
     if (!bandBounds_.isEmpty()) {
         layer.setCompositionMode(QPainter::CompositionMode_Source);

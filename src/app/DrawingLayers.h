@@ -18,8 +18,9 @@ namespace app {
 // copies them: the band of the caret line's call, all segments faint, the segments drawn in
 // full colour up to the caret's (in runs of kRun), and the picture of them together on the
 // background. A caret step forward inks only the runs it completes; a step back, another
-// call or the faint segments shown or not renew only their layer, and the picture only where
-// it changed; another zoom, size, ratio or palette renews them all once. The segments of the
+// call or highlight colour, or the faint segments shown or not renew only their layer, and
+// the picture only where it changed; another zoom, size, ratio or background or text colour
+// renews them all once. The segments of the
 // last run not complete, the caret line's segment and the turtle are painted on top at
 // every repaint: whatever way the view came to a caret line, it shows the same pixels.
 class DrawingLayers
@@ -51,7 +52,6 @@ private:
         qreal ratio = 1;
         QRgb base = 0;
         QRgb text = 0;
-        QRgb highlight = 0;
 
         friend bool operator==(const Key &, const Key &) = default;
     };
@@ -74,6 +74,7 @@ private:
     bool faintPainted_ = false;
     bool faintShown_ = false;
     DrawingPainter::ProtocolSpan bandSpan_;
+    QRgb bandColour_ = 0; // the palette's highlight it was painted in
     QRectF bandBounds_;
     int inkedSegments_ = 0; // segments inked, a multiple of kRun
     QRectF stale_;          // the part of the picture that no longer shows its layers

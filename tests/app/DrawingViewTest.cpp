@@ -322,7 +322,8 @@ void DrawingViewTest::zoomsWithCtrlAndTheWheelAndMovesWithTheWheel()
 }
 
 // What a view goes through before its picture is compared with a fresh one's: "L" a caret
-// line, "Z+" and "Z-" a zoom step in and out, "R" a size (width x height), each painted.
+// line, "Z+" and "Z-" a zoom step in and out, "R" a size (width x height), "D" the dark
+// palette, "H" another highlight (as a window that is not active may have), each painted.
 using Steps = QStringList;
 
 void DrawingViewTest::showsTheSamePixelsHoweverItCameThere_data()
@@ -343,6 +344,8 @@ void DrawingViewTest::showsTheSamePixelsHoweverItCameThere_data()
     QTest::newRow("another call, dark") << Steps{u"L10"_s, u"L11"_s, u"L12"_s, u"L50"_s} << true;
     QTest::newRow("zoomed, then steps") << Steps{u"L20"_s, u"Z+"_s, u"L21"_s, u"L80"_s} << false;
     QTest::newRow("zoomed in and out") << Steps{u"L20"_s, u"Z+"_s, u"Z+"_s, u"Z-"_s} << false;
+    QTest::newRow("dark after steps") << Steps{u"L20"_s, u"L70"_s, u"D"_s, u"L71"_s} << false;
+    QTest::newRow("another highlight") << Steps{u"L20"_s, u"H"_s, u"L21"_s, u"H"_s} << false;
     QTest::newRow("resized, then steps")
         << Steps{u"L20"_s, u"R700x400"_s, u"L90"_s, u"L45"_s} << false;
 }
@@ -355,9 +358,8 @@ void DrawingViewTest::showsTheSamePixelsHoweverItCameThere()
     QFETCH(bool, dark);
     const QByteArray protocol = protocolText(6, u"30"_s, u"0.7"_s);
     show(protocol, QSize(500, 450));
-    if (dark) {
-        view_->setPalette(darkPalette());
-    }
+    QPalette palette = dark ? darkPalette() : view_->palette();
+    view_->setPalette(palette);
     // Away from the view, both zoom about the middle.
     QCursor::setPos(view_->mapToGlobal(QPoint(-50, -50)));
     int line = 0;
@@ -367,6 +369,14 @@ void DrawingViewTest::showsTheSamePixelsHoweverItCameThere()
         if (step.startsWith(u'L')) {
             line = step.mid(1).toInt();
             view_->setCaretLine(line);
+        } else if (step == u"D"_s) {
+            palette = darkPalette();
+            view_->setPalette(palette);
+        } else if (step == u"H"_s) {
+            const bool other = palette.color(QPalette::Highlight) != QColor(200, 40, 160);
+            palette.setColor(QPalette::Highlight,
+                             other ? QColor(200, 40, 160) : QColor(40, 90, 160));
+            view_->setPalette(palette);
         } else if (step.startsWith(u'Z')) {
             const bool in = step == u"Z+"_s;
             zoom += in ? 1 : -1;
@@ -385,9 +395,7 @@ void DrawingViewTest::showsTheSamePixelsHoweverItCameThere()
     fresh.setModel(model_.get());
     fresh.setCaretLine(line);
     fresh.resize(size);
-    if (dark) {
-        fresh.setPalette(darkPalette());
-    }
+    fresh.setPalette(palette);
     for (int step = 0; step < std::abs(zoom); ++step) {
         zoom > 0 ? fresh.zoomIn() : fresh.zoomOut();
     }
