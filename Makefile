@@ -179,6 +179,9 @@ bench: bench-build
 	xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' \
 	    $(BENCH_DIR)/bench/process-bench startup 21 \
 	    $(BENCH_DIR)/src/app/baumprotokoll $(BENCH_DIR)/bench/startup-floor
+	@echo "== Der Speicher mit dem Zeichnungsfenster bei Tiefe 12 auf 1920x1080, Skalierung 1 und 2 (Xvfb, openbox) =="
+	xvfb-run --auto-servernum --server-args='-screen 0 1920x1080x24' \
+	    bench/drawing-memory.sh $(BENCH_DIR)/src/app/baumprotokoll 1 2
 	@echo "== Das Kommandozeilenwerkzeug gegen cat =="
 	$(BENCH_DIR)/bench/process-bench cli 11 $(BENCH_DIR)/src/cli/baumprotokoll-cli
 	@echo "== Die Zeichnung gegen ihren Boden, und zurückgelesen gegen wc -l =="
