@@ -28,7 +28,7 @@ class DrawingLayers
 public:
     // Full-colour segments are inked in runs of this many: a run is inked whole or not at
     // all, so that the layer holds the same pixels however the caret came there.
-    static constexpr int kRun = 16;
+    static constexpr int kRun = 4;
 
     explicit DrawingLayers(const DrawingPainter &painter) : painter_(painter) {}
 
