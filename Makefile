@@ -76,7 +76,8 @@ test-cross:
 
 # The fuzz targets of the conversions and of the protocol's reader, side by side on the machine's cores, each for
 # FUZZ_SECONDS (CI runs them briefly; `make fuzz FUZZ_SECONDS=600` is the long run). New
-# inputs go to a scratch corpus; fuzz/corpus/ holds the seeds from the tables of cases.
+# inputs go to a scratch corpus; fuzz/corpus/ holds the seeds from the tables of cases. Each
+# fuzzer is waited for by its process id: `wait -n` misses those that ended before it is asked.
 FUZZ_DIR     ?= build-fuzz
 FUZZ_SECONDS ?= 20
 FUZZERS       = DecimalText Extended IntegerText LengthText ProtocolReader ProtocolModel
@@ -90,9 +91,11 @@ fuzz:
 	@status=0; for name in $(FUZZERS); do \
 	    $(FUZZ_DIR)/fuzz/$${name}Fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	        -artifact_prefix=$(FUZZ_DIR)/$$name- $(FUZZ_DIR)/corpus/$$name fuzz/corpus/$$name \
-	        > $(FUZZ_DIR)/$$name.log 2>&1 & \
+	        > $(FUZZ_DIR)/$$name.log 2>&1 & fuzzers[$$!]=$$name; \
 	done; \
-	for name in $(FUZZERS); do wait -n || status=1; done; \
+	for fuzzer in "$${!fuzzers[@]}"; do \
+	    wait $$fuzzer || { echo "$${fuzzers[$$fuzzer]}: Ende mit Status $$?"; status=1; }; \
+	done; \
 	for name in $(FUZZERS); do \
 	    echo "$$name: $$(grep -a -E '^Done|stat::number_of_executed_units' $(FUZZ_DIR)/$$name.log | head -1)"; \
 	    grep -a -E 'property violated|ERROR|SUMMARY' $(FUZZ_DIR)/$$name.log || true; \

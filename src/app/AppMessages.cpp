@@ -46,7 +46,76 @@ QString messageText(Msg id)
         return u"Zur letzten Zeile (Ende)"_s;
     case Msg::FullScreenTip:
         return u"Die Zeichnung auf dem ganzen Bildschirm zeigen oder wieder im Fenster "
-               u"(Strg+Umschalt+F, F11; Esc beendet das Vollbild)"_s;
+               u"(Strg+Umschalt+F; Esc beendet das Vollbild)"_s;
+    case Msg::StepInto:
+        return u"&In den Aufruf"_s;
+    case Msg::StepOver:
+        return u"Übe&r den Aufruf"_s;
+    case Msg::StepOut:
+        return u"Au&s dem Aufruf"_s;
+    case Msg::StepIntoTip:
+        return u"Zur nächsten Zeile, auch in einen Aufruf hinein (F11)"_s;
+    case Msg::StepOverTip:
+        return u"Von einer VW-Zeile über den ganzen Aufruf hinweg zur Zeile nach seiner "
+               u"RW-Zeile, sonst zur nächsten Zeile (F10)"_s;
+    case Msg::StepOutTip:
+        return u"Zur RW-Zeile, die den innersten offenen Aufruf schließt (Umschalt+F11)"_s;
+    case Msg::ShowCalls:
+        return u"Aufr&ufe"_s;
+    case Msg::ShowCallsTip:
+        return u"Die Liste der offenen Aufrufe zeigen oder verbergen (F9)"_s;
+    case Msg::OpenCalls:
+        return u"Aufrufe"_s;
+    case Msg::OpenCall:
+        return u"Ebene %s · %s · Zeilen %s–%s"_s;
+    case Msg::UnclosedCall:
+        return u"Ebene %s · %s · ab Zeile %s, nicht geschlossen"_s;
+    case Msg::InnermostCall:
+        return u"innerster Aufruf"_s;
+    case Msg::LevelLimit:
+        return u"Ebe&nen:"_s;
+    case Msg::LevelLimitName:
+        return u"Ebenen, die die Zeichnung zeigt, von 1 an"_s;
+    case Msg::PlayLevels:
+        return u"Ebene &für Ebene"_s;
+    case Msg::PlayLevelsTip:
+        return u"Die Ebenen nacheinander zeigen, 1, 2, … bis zur tiefsten, so viele je "
+               u"Sekunde, wie die Geschwindigkeit sagt"_s;
+    case Msg::ColouredLevels:
+        return u"Farben na&ch Ebene"_s;
+    case Msg::ColouredLevelsTip:
+        return u"Jede Ebene in ihrer Farbe zeichnen, auch im gespeicherten Bild"_s;
+    case Msg::PauseAtLevel:
+        return u"An&halten bei Ebene:"_s;
+    case Msg::PauseAtLevelName:
+        return u"Ebene, bei deren Aufrufen das Abspielen anhält"_s;
+    case Msg::NoPause:
+        return u"nie"_s;
+    case Msg::ShowCounts:
+        return u"Zahlen &der Ebenen"_s;
+    case Msg::ShowCountsTip:
+        return u"Die Tabelle der Aufrufe und Zeilen je Ebene zeigen oder verbergen"_s;
+    case Msg::CountsName:
+        return u"Aufrufe und Zeilen je Ebene"_s;
+    case Msg::CountsLevel:
+        return u"Ebene"_s;
+    case Msg::CountsCalls:
+        return u"Aufrufe"_s;
+    case Msg::CountsLines:
+        return u"Zeilen"_s;
+    case Msg::CountsOutside:
+        return u"außerhalb"_s;
+    case Msg::CountsTotal:
+        return u"zusammen"_s;
+    case Msg::DeeperLines:
+        return u"Tiefe %s: %s Zeilen"_s;
+    case Msg::DeeperFits:
+        return u"Das Textfeld fasst sie."_s;
+    case Msg::DeeperMayNotFit:
+        return u"Ob das Textfeld (65.535 Zeichen) sie fasst, hängt von der Länge der "
+               u"neuen Ebene ab."_s;
+    case Msg::DeeperDoesNotFit:
+        return u"So viele fasst das Textfeld nicht (65.535 Zeichen)."_s;
     case Msg::Speed:
         return u"&Geschwindigkeit:"_s;
     case Msg::SpeedUnitOne:
@@ -74,12 +143,26 @@ QString messageText(Msg id)
         return u"Aufruf der Zeile, VW bis RW"_s;
     case Msg::LegendTurtle:
         return u"Schildkröte"_s;
+    case Msg::LegendWayBack:
+        return u"Rückweg einer RW-Zeile"_s;
+    case Msg::LevelLegendName:
+        return u"Farben der Ebenen"_s;
+    case Msg::LegendLevel:
+        return u"Ebene %s"_s;
     case Msg::Status:
         return u"Zeile %s von %s · Ebene %s · %s"_s;
     case Msg::StatusAfterEnd:
         return u"Nach Zeile %s von %s · alles gezeichnet"_s;
     case Msg::StatusEmpty:
         return u"Das Textfeld enthält kein Protokoll"_s;
+    case Msg::StatusWayBack:
+        return u"Rückweg: Ebene %s → %s, weiter in Zeile %s"_s;
+    case Msg::StatusWayBackToEnd:
+        return u"Rückweg: Ebene %s → %s, das Protokoll ist zu Ende"_s;
+    case Msg::StatusLevelLimit:
+        return u"Ebenen 1 bis %s: %s Linien"_s;
+    case Msg::StatusNotHome:
+        return u"Die Schildkröte kommt nicht nach Hause zurück"_s;
     case Msg::SvgFilter:
         return u"SVG-Bild (%s)"_s;
     case Msg::PngFilter:

@@ -13,12 +13,16 @@ namespace app {
 using Mark = DrawingPainter::Mark;
 
 void DrawingLayers::paint(QPainter &device, const QTransform &zoom, int caretLine,
-                          const QPalette &palette, qreal ratio)
+                          const QPalette &palette, const DrawingLook &look, qreal ratio)
 {
     // A window that is not active, or disabled while a box is up, may have another
     // highlight: that changes only the band.
-    const Key key{zoom, painter_.size(), ratio, palette.color(QPalette::Base).rgb(),
-                  palette.color(QPalette::Text).rgb()};
+    const Key key{zoom,
+                  painter_.size(),
+                  ratio,
+                  palette.color(QPalette::Base).rgb(),
+                  palette.color(QPalette::Text).rgb(),
+                  look};
     if (!valid_ || !(key == key_)) {
         renew(key);
     }
@@ -28,8 +32,8 @@ void DrawingLayers::paint(QPainter &device, const QTransform &zoom, int caretLin
     inkThrough(drawn, palette);
     compose(stale_, palette);
     device.drawImage(QPointF(), picture_);
-    painter_.paintSegments(device, zoom, inkedSegments_, drawn, Mark::Drawn, palette);
-    painter_.paintCaret(device, zoom, caretLine, palette);
+    painter_.paintSegments(device, zoom, inkedSegments_, drawn, Mark::Drawn, palette, look);
+    painter_.paintCaret(device, zoom, caretLine, palette, look);
 }
 
 // The marks at both lines, the segments drawn at one and not at the other (inked again from
@@ -67,6 +71,7 @@ void DrawingLayers::renew(const Key &key)
     bandSpan_ = {};
     bandColour_ = 0;
     bandBounds_ = {};
+    chosenBounds_ = painter_.chosenBounds(key.zoom, key.look);
     inkedSegments_ = 0;
     stale_ = QRectF(QPointF(), key.size);
 }
@@ -96,7 +101,8 @@ void DrawingLayers::showFaint(bool shown, const QPalette &palette)
     if (shown && !faintPainted_) {
         faint_ = newLayer(QImage::Format_ARGB32_Premultiplied);
         QPainter layer(&faint_);
-        painter_.paintSegments(layer, key_.zoom, 0, painter_.segmentCount(), Mark::Later, palette);
+        painter_.paintSegments(layer, key_.zoom, 0, painter_.segmentCount(), Mark::Later, palette,
+                               key_.look);
         faintPainted_ = true;
     }
     if (shown != faintShown_) {
@@ -115,15 +121,18 @@ void DrawingLayers::showBand(int caretLine, const QPalette &palette)
     }
     bandColour_ = colour;
     QPainter layer(&band_);
-    if (!bandBounds_.isEmpty()) {
-        layer.setCompositionMode(QPainter::CompositionMode_Source);
+    // The chosen call's band is painted again whole, so it goes whole.
+    layer.setCompositionMode(QPainter::CompositionMode_Source);
+    if (!chosenBounds_.isEmpty()) {
+        layer.fillRect(QRectF(QPointF(), key_.size), Qt::transparent);
+    } else if (!bandBounds_.isEmpty()) {
         layer.fillRect(aligned(bandBounds_), Qt::transparent);
-        layer.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        stale_ |= bandBounds_;
     }
+    layer.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    stale_ |= bandBounds_;
     bandSpan_ = span;
-    bandBounds_ = painter_.boundsOf(key_.zoom, span.begin, span.end, Mark::Call);
-    painter_.paintBand(layer, key_.zoom, caretLine, palette);
+    bandBounds_ = painter_.boundsOf(key_.zoom, span.begin, span.end, Mark::Call) | chosenBounds_;
+    painter_.paintBands(layer, key_.zoom, caretLine, palette, key_.look);
     stale_ |= bandBounds_;
 }
 
@@ -145,7 +154,7 @@ void DrawingLayers::inkThrough(int drawn, const QPalette &palette)
     }
     QPainter layer(&inked_);
     for (int run = from; run < wanted; run += kRun) {
-        painter_.paintSegments(layer, key_.zoom, run, run + kRun, Mark::Drawn, palette);
+        painter_.paintSegments(layer, key_.zoom, run, run + kRun, Mark::Drawn, palette, key_.look);
     }
     inkedSegments_ = wanted;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/DrawingLook.h"
 #include "app/DrawingPainter.h"
 
 #include <QColor>
@@ -15,12 +16,12 @@ class QPalette;
 namespace app {
 
 // A DrawingPainter's drawing kept as images at the device's pixel ratio, so that a repaint
-// copies them: the band of the caret line's call, all segments faint, the segments drawn in
-// full colour up to the caret's (in runs of kRun), and the picture of them together on the
-// background. A caret step forward inks only the runs it completes; a step back, another
-// call or highlight colour, or the faint segments shown or not renew only their layer, and
-// the picture only where it changed; another zoom, size, ratio or background or text colour
-// renews them all once. The segments of the
+// copies them: the bands of the caret line's call and of the chosen call, all segments faint, the
+// segments drawn in full colour up to the caret's (in runs of kRun), and the picture of them
+// together on the background. A caret step forward inks only the runs it completes; a step back,
+// another call or highlight colour, or the faint segments shown or not renew only their layer, and
+// the picture only where it changed; another zoom, size, ratio, look, or background or text
+// colour renews them all once. The segments of the
 // last run not complete, the caret line's segment and the turtle are painted on top at
 // every repaint: whatever way the view came to a caret line, it shows the same pixels.
 class DrawingLayers
@@ -41,7 +42,7 @@ public:
     // Paints what the painter paints with `caretLine` marked, seen through `zoom`, onto a
     // device of `ratio` device pixels to a pixel.
     void paint(QPainter &device, const QTransform &zoom, int caretLine, const QPalette &palette,
-               qreal ratio);
+               const DrawingLook &look, qreal ratio);
 
 private:
     // What every layer depends on.
@@ -52,6 +53,7 @@ private:
         qreal ratio = 1;
         QRgb base = 0;
         QRgb text = 0;
+        DrawingLook look;
 
         friend bool operator==(const Key &, const Key &) = default;
     };
@@ -74,8 +76,9 @@ private:
     bool faintPainted_ = false;
     bool faintShown_ = false;
     DrawingPainter::ProtocolSpan bandSpan_;
-    QRgb bandColour_ = 0; // the palette's highlight it was painted in
-    QRectF bandBounds_;
+    QRgb bandColour_ = 0;   // the palette's highlight it was painted in
+    QRectF bandBounds_;     // of the caret's band and the chosen call's
+    QRectF chosenBounds_;   // of the chosen call's band
     int inkedSegments_ = 0; // segments inked, a multiple of kRun
     QRectF stale_;          // the part of the picture that no longer shows its layers
 };

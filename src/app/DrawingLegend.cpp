@@ -44,9 +44,9 @@ DrawingLegend::DrawingLegend(QWidget *parent) : QWidget(parent)
 {
     using Mark = DrawingPainter::Mark;
     const std::pair<Mark, Msg> entries[] = {
-        {Mark::Drawn, Msg::LegendDrawn},   {Mark::Later, Msg::LegendLater},
-        {Mark::Line, Msg::LegendLine},     {Mark::Call, Msg::LegendCall},
-        {Mark::Turtle, Msg::LegendTurtle},
+        {Mark::Drawn, Msg::LegendDrawn},     {Mark::Later, Msg::LegendLater},
+        {Mark::Line, Msg::LegendLine},       {Mark::Call, Msg::LegendCall},
+        {Mark::WayBack, Msg::LegendWayBack}, {Mark::Turtle, Msg::LegendTurtle},
     };
     setAccessibleName(messageText(Msg::LegendName));
     auto *grid = new QGridLayout(this);

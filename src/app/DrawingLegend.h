@@ -8,7 +8,7 @@ namespace app {
 
 // What the drawing's lines and marks mean, each beside a sample of it as the drawing shows
 // it: lines drawn and not drawn yet, the caret line's segment, the band of its call, the
-// turtle.
+// way back of an RW line, the turtle.
 class DrawingLegend : public QWidget
 {
     Q_OBJECT

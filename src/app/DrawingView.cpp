@@ -55,6 +55,12 @@ void DrawingView::setCaretLine(int line)
     }
 }
 
+void DrawingView::setLook(const DrawingLook &look)
+{
+    look_ = look;
+    update();
+}
+
 QPointF DrawingView::toView(const drawing::Point &point) const
 {
     return zoom_.transform(size()).map(painter_.place(point));
@@ -68,7 +74,8 @@ void DrawingView::resizeEvent(QResizeEvent * /*event*/)
 void DrawingView::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
-    layers_.paint(painter, zoom_.transform(size()), caretLine_, palette(), devicePixelRatioF());
+    layers_.paint(painter, zoom_.transform(size()), caretLine_, palette(), look_,
+                  devicePixelRatioF());
 }
 
 void DrawingView::zoomIn()
@@ -169,7 +176,7 @@ void DrawingView::released(QPointF place)
     if (!clicked || model_ == nullptr) {
         return;
     }
-    const int segment = painter_.segmentNear(place, zoom_.transform(size()));
+    const int segment = painter_.segmentNear(place, zoom_.transform(size()), look_);
     if (segment >= 0) {
         emit lineClicked(model_->segments()[static_cast<std::size_t>(segment)].line);
     }

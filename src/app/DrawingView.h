@@ -15,8 +15,8 @@
 
 namespace app {
 
-// The turtle's way, fitted into the view, as DrawingPainter draws it, zoomed and moved as the
-// user likes: Ctrl and the mouse wheel zoom about the mouse, dragging with the mouse (or the
+// The turtle's way, fitted into the view, as DrawingPainter draws it in a look, zoomed and moved as
+// the user likes: Ctrl and the mouse wheel zoom about the mouse, dragging with the mouse (or the
 // wheel alone) moves the drawing. A click on a line asks for the caret on the line that
 // drew it, at any zoom.
 class DrawingView : public QWidget
@@ -30,6 +30,9 @@ public:
     void setModel(const drawing::ProtocolModel *model);
     // A line after the last one shows the drawing after the end.
     void setCaretLine(int line);
+    // Which levels it draws, and how; a click finds only the lines it draws.
+    void setLook(const DrawingLook &look);
+    const DrawingLook &look() const { return look_; }
 
     // Where a point of the drawing appears in the view, at its zoom.
     QPointF toView(const drawing::Point &point) const;
@@ -68,6 +71,7 @@ private:
 
     const drawing::ProtocolModel *model_ = nullptr;
     int caretLine_ = 0;
+    DrawingLook look_;
     DrawingPainter painter_;
     DrawingLayers layers_{painter_};
     DrawingZoom zoom_;

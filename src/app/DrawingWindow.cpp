@@ -3,6 +3,9 @@
 #include "app/DrawingWindow.h"
 
 #include "app/DrawingLegend.h"
+#include "app/LevelCountsTable.h"
+#include "app/LevelLegend.h"
+#include "app/OpenCallsPanel.h"
 #include "app/PictureFiles.h"
 #include "app/ProtocolFiles.h"
 
@@ -16,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
@@ -103,8 +107,8 @@ bool writesText(const QEvent &event)
 
 DrawingWindow::DrawingWindow(TMemo &memo, char32_t separator, ProtocolFiles &files,
                              ProtocolPlayer::Clock clock)
-    : memo_(memo), separator_(separator), files_(files), player_(std::move(clock)), lineMark_(memo),
-      view_(new DrawingView), status_(new QLabel)
+    : memo_(memo), separator_(separator), files_(files), player_(clock),
+      levelPlayer_(std::move(clock)), lineMark_(memo), view_(new DrawingView), status_(new QLabel)
 {
     setWindowTitle(app::messageText(Msg::DrawingTitle));
     // The main window alone decides when the program ends.
@@ -135,6 +139,13 @@ DrawingWindow::DrawingWindow(TMemo &memo, char32_t separator, ProtocolFiles &fil
         playButton_->setText(app::messageText(playing ? Msg::Pause : Msg::Play));
         playButton_->setAccessibleName(app::plainCaption(playing ? Msg::Pause : Msg::Play));
     });
+    player_.setPause([this](int line) { return pauseAfter(line); });
+    connect(&levelPlayer_, &ProtocolPlayer::lineReached, this, &DrawingWindow::showLevel);
+    connect(&levelPlayer_, &ProtocolPlayer::playingChanged, levelsButton_,
+            &QPushButton::setChecked);
+    connect(calls_, &OpenCallsPanel::markedCallChanged, this,
+            dispatched(this, &DrawingWindow::lookChanged));
+    connect(calls_, &OpenCallsPanel::lineChosen, this, dispatched(this, &DrawingWindow::toLine));
 }
 
 ProtocolPlayer::Clock DrawingWindow::steadyClock()
@@ -180,12 +191,14 @@ void DrawingWindow::buildControls()
     auto *settings = new QHBoxLayout;
     auto *speedLabel = new QLabel(app::messageText(Msg::Speed));
     speed_ = new QSpinBox;
+    speed_->setObjectName(u"speed"_s);
     speed_->setRange(ProtocolPlayer::kSlowest, ProtocolPlayer::kFastest);
     speed_->setAccessibleName(app::messageText(Msg::SpeedName));
     speedLabel->setBuddy(speed_);
     const auto speedChanged = [this](int value) {
         speed_->setSuffix(app::messageText(value == 1 ? Msg::SpeedUnitOne : Msg::SpeedUnit));
         player_.setSpeed(value);
+        levelPlayer_.setSpeed(value);
     };
     connect(speed_, &QSpinBox::valueChanged, this, speedChanged);
     speed_->setValue(player_.speed());
@@ -207,15 +220,106 @@ void DrawingWindow::buildControls()
     addButton(files, Msg::SavePicture, &DrawingWindow::savePicture);
     addButton(files, Msg::SaveProtocol, &DrawingWindow::saveProtocol);
     files->addStretch();
+    countsButton_ =
+        addStepButton(files, Msg::ShowCounts, Msg::ShowCountsTip, &DrawingWindow::toggleCounts);
+    countsButton_->setCheckable(true);
 
+    // The calls and the counts beside the drawing, on demand: the drawing keeps the room
+    // until they are asked for.
+    calls_ = new OpenCallsPanel;
+    callsColumn_ = new QWidget;
+    auto *callsColumn = new QVBoxLayout(callsColumn_);
+    callsColumn->setContentsMargins(0, 0, 0, 0);
+    callsColumn->addWidget(calls_, 1);
+    callsColumn->addLayout(buildPauseControl());
+    callsColumn_->hide();
+    counts_ = new LevelCountsTable;
+    counts_->hide();
+    auto *beside = new QVBoxLayout;
+    beside->addWidget(callsColumn_, 1);
+    beside->addWidget(counts_, 1);
+    // The drawing takes the height that the rows of controls leave.
+    view_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *drawing = new QHBoxLayout;
+    drawing->addWidget(view_, 1);
+    drawing->addLayout(beside);
+
+    levelLegend_ = new LevelLegend;
+    levelLegend_->hide();
     auto *column = new QVBoxLayout(this);
-    column->addWidget(view_, 1);
+    column->addLayout(drawing, 1);
     column->addWidget(status_);
     column->addWidget(new DrawingLegend);
+    column->addWidget(levelLegend_);
     column->addLayout(steps);
+    column->addLayout(buildCallControls());
+    column->addLayout(buildLevelControls());
     column->addLayout(settings);
     column->addLayout(files);
     view_->setFocus();
+}
+
+QLayout *DrawingWindow::buildCallControls()
+{
+    auto *row = new QHBoxLayout;
+    addStepButton(row, Msg::StepInto, Msg::StepIntoTip, &DrawingWindow::stepInto);
+    addStepButton(row, Msg::StepOver, Msg::StepOverTip, &DrawingWindow::stepOver);
+    addStepButton(row, Msg::StepOut, Msg::StepOutTip, &DrawingWindow::stepOut);
+    row->addStretch();
+    callsButton_ =
+        addStepButton(row, Msg::ShowCalls, Msg::ShowCallsTip, &DrawingWindow::toggleCalls);
+    callsButton_->setCheckable(true);
+    return row;
+}
+
+// Off at first: the playing goes through.
+QLayout *DrawingWindow::buildPauseControl()
+{
+    auto *row = new QHBoxLayout;
+    auto *pauseLabel = new QLabel(app::messageText(Msg::PauseAtLevel));
+    row->addWidget(pauseLabel);
+    pauseLevel_ = addSpinBox(row, Msg::PauseAtLevelName);
+    pauseLevel_->setObjectName(u"pauseLevel"_s);
+    pauseLevel_->setRange(0, 1);
+    pauseLevel_->setSpecialValueText(app::messageText(Msg::NoPause));
+    pauseLabel->setBuddy(pauseLevel_);
+    row->addStretch();
+    return row;
+}
+
+// A spin box whose digits, Backspace, Up and Down are its own; the window's keys stay the
+// window's.
+QSpinBox *DrawingWindow::addSpinBox(QLayout *row, Msg name)
+{
+    auto *spin = new QSpinBox;
+    spin->setAccessibleName(app::messageText(name));
+    spin->installEventFilter(this);
+    row->addWidget(spin);
+    return spin;
+}
+
+QLayout *DrawingWindow::buildLevelControls()
+{
+    auto *row = new QHBoxLayout;
+    auto *limitLabel = new QLabel(app::messageText(Msg::LevelLimit));
+    row->addWidget(limitLabel);
+    levelLimit_ = addSpinBox(row, Msg::LevelLimitName);
+    levelLimit_->setObjectName(u"levelLimit"_s);
+    levelLimit_->setRange(1, 1);
+    limitLabel->setBuddy(levelLimit_);
+    connect(levelLimit_, &QSpinBox::valueChanged, this,
+            dispatched(this, &DrawingWindow::levelLimitChanged));
+    levelsButton_ = addStepButton(row, Msg::PlayLevels, Msg::PlayLevelsTip,
+                                  &DrawingWindow::togglePlayingLevels);
+    levelsButton_->setCheckable(true);
+    colouredLevels_ = new QCheckBox(app::messageText(Msg::ColouredLevels));
+    colouredLevels_->setToolTip(app::messageText(Msg::ColouredLevelsTip));
+    colouredLevels_->setAccessibleDescription(colouredLevels_->toolTip());
+    connect(colouredLevels_, &QCheckBox::toggled, this,
+            dispatched(this, &DrawingWindow::lookChanged));
+    row->addStretch();
+    row->addWidget(colouredLevels_);
+    return row;
 }
 
 void DrawingWindow::addKeys(const QList<QKeySequence> &keys, const std::function<void()> &action)
@@ -249,8 +353,11 @@ void DrawingWindow::buildKeys()
         addKeys(withKeypad({Qt::ControlModifier | key}),
                 [this, direction] { view_->panStep(direction); });
     }
-    addKeys({QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_F),
-             QKeySequence(Qt::Key_F11)},
+    addKeys({QKeySequence(Qt::Key_F11)}, [this] { stepInto(); });
+    addKeys({QKeySequence(Qt::Key_F10)}, [this] { stepOver(); });
+    addKeys({QKeySequence(Qt::ShiftModifier | Qt::Key_F11)}, [this] { stepOut(); });
+    addKeys({QKeySequence(Qt::Key_F9)}, [this] { toggleCalls(); });
+    addKeys({QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_F)},
             [this] { toggleFullScreen(); });
     addKeys({QKeySequence(Qt::Key_Escape)}, [this] { leaveFullScreenOrClose(); });
     addKeys({QKeySequence(Qt::ControlModifier | Qt::Key_W)}, [this] { close(); });
@@ -290,6 +397,7 @@ void DrawingWindow::place(const QWidget &mainWindow, const QRect &keepInSight)
 void DrawingWindow::textChanged()
 {
     player_.stop();
+    levelPlayer_.stop();
     modelStale_ = true;
     if (isVisible()) {
         reading_.start();
@@ -313,6 +421,7 @@ void DrawingWindow::hideEvent(QHideEvent *event)
 {
     Application->dispatch([this] {
         player_.stop();
+        levelPlayer_.stop();
         if (!isVisible()) {
             lineMark_.hide();
         }
@@ -366,11 +475,53 @@ void DrawingWindow::growFonts()
 
 void DrawingWindow::readText()
 {
+    calls_->clear();
     view_->setModel(nullptr);
     model_ = drawing::ProtocolModel(memo_.toPlainText().toUtf8(), separator_);
     modelStale_ = false;
+    backHome_ = !model_.error().isEmpty() || drawing::ModelSource(model_).isBackAtStart();
     view_->setModel(&model_);
+    levelsRead();
+    if (!counts_->isHidden()) {
+        counts_->showCounts(model_, memo_.Lines().textLength());
+    }
     caretMoved();
+}
+
+// The level controls reach the deepest level of the protocol just read; a limit at the
+// deepest level of the one before stays at the deepest.
+void DrawingWindow::levelsRead()
+{
+    const int deepest = std::max(1, model_.callTree().deepestLevel());
+    const bool everyLevel = levelLimit_->value() == levelLimit_->maximum();
+    const QSignalBlocker blocker(levelLimit_);
+    levelLimit_->setMaximum(deepest);
+    if (everyLevel) {
+        levelLimit_->setValue(deepest);
+    }
+    pauseLevel_->setMaximum(deepest);
+    lookChanged();
+}
+
+// The look of the drawing from the level controls and the call marked in the list.
+void DrawingWindow::lookChanged()
+{
+    DrawingLook look;
+    const int deepest = model_.callTree().deepestLevel();
+    look.deepestLevel =
+        levelLimit_->value() >= deepest ? DrawingLook::kEveryLevel : levelLimit_->value();
+    look.colouredLevels = colouredLevels_->isChecked();
+    // A call chosen in the list stays marked only while the list is there.
+    look.markedCall = callsColumn_->isHidden() ? -1 : calls_->markedCall();
+    view_->setLook(look);
+    levelLegend_->setVisible(look.colouredLevels);
+    if (look.colouredLevels) {
+        levelLegend_->showLevels(deepest, look);
+    }
+    if (!modelStale_ && isVisible()) {
+        status_->setText(status());
+        view_->setAccessibleDescription(status_->text());
+    }
 }
 
 // A caret the user moves while the protocol plays takes the playing along.
@@ -384,6 +535,9 @@ void DrawingWindow::caretMoved()
     }
     lineMark_.show();
     view_->setCaretLine(shownLine());
+    calls_->showOpenAt(model_, shownLine(), [this](int line) {
+        return memo_.document()->findBlockByNumber(line).text();
+    });
     status_->setText(status());
     view_->setAccessibleDescription(status_->text());
 }
@@ -432,11 +586,38 @@ QString DrawingWindow::status() const
             Msg::Status,
             {QString::number(line + 1), QString::number(model_.textLines()),
              QString::number(state.level), memo_.document()->findBlockByNumber(line).text()}));
+        const QString wayBack = wayBackStatus(line);
+        if (!wayBack.isEmpty()) {
+            parts.append(wayBack);
+        }
+    }
+    const int limit = view_->look().deepestLevel;
+    if (limit != DrawingLook::kEveryLevel) {
+        parts.append(app::formatMessage(
+            Msg::StatusLevelLimit,
+            {QString::number(limit), QString::number(model_.segmentsUpToLevel(limit))}));
     }
     if (!model_.error().isEmpty()) {
         parts.append(model_.error());
     }
+    if (!backHome_) {
+        parts.append(app::messageText(Msg::StatusNotHome));
+    }
     return parts.join(u" · "_s);
+}
+
+// On an RW line that closes a call, where the turtle returns to.
+QString DrawingWindow::wayBackStatus(int line) const
+{
+    const std::optional<drawing::ProtocolModel::WayBack> way = model_.wayBack(line);
+    if (!way) {
+        return {};
+    }
+    const QString from = QString::number(way->fromLevel);
+    const QString to = QString::number(way->toLevel);
+    return way->goesOnAt < 0 ? app::formatMessage(Msg::StatusWayBackToEnd, {from, to})
+                             : app::formatMessage(Msg::StatusWayBack,
+                                                  {from, to, QString::number(way->goesOnAt + 1)});
 }
 
 void DrawingWindow::moveCaretTo(int line)
@@ -491,6 +672,82 @@ void DrawingWindow::toLast()
     moveCaretTo(lastLine());
 }
 
+void DrawingWindow::stepInto()
+{
+    step(&drawing::CallTree::stepInto);
+}
+
+void DrawingWindow::stepOver()
+{
+    step(&drawing::CallTree::stepOver);
+}
+
+void DrawingWindow::stepOut()
+{
+    step(&drawing::CallTree::stepOut);
+}
+
+// From the line the drawing shows (the last one after the end).
+void DrawingWindow::step(int (drawing::CallTree::*step)(int line) const)
+{
+    player_.stop();
+    moveCaretTo((model_.callTree().*step)(std::min(shownLine(), lastLine())));
+}
+
+// While playing pauses at a level (0 for none): where the next call of that level begins.
+int DrawingWindow::pauseAfter(int line) const
+{
+    const int level = pauseLevel_->value();
+    return level > 0 ? model_.callTree().nextEntry(level, line + 1) : -1;
+}
+
+void DrawingWindow::toggleCalls()
+{
+    callsColumn_->setVisible(callsColumn_->isHidden());
+    callsButton_->setChecked(!callsColumn_->isHidden());
+    lookChanged();
+}
+
+void DrawingWindow::toggleCounts()
+{
+    if (modelStale_) {
+        readText();
+    }
+    counts_->setVisible(counts_->isHidden());
+    countsButton_->setChecked(!counts_->isHidden());
+    if (!counts_->isHidden()) {
+        counts_->showCounts(model_, memo_.Lines().textLength());
+    }
+}
+
+// From level 1 to the deepest, at the speed in levels a second; again, it stops.
+void DrawingWindow::togglePlayingLevels()
+{
+    if (levelPlayer_.isPlaying()) {
+        levelPlayer_.stop();
+        return;
+    }
+    showLevel(1);
+    levelPlayer_.play(1, levelLimit_->maximum());
+    levelsButton_->setChecked(levelPlayer_.isPlaying());
+}
+
+// A limit the user sets stops the levels playing.
+void DrawingWindow::levelLimitChanged()
+{
+    if (!showingLevel_) {
+        levelPlayer_.stop();
+    }
+    lookChanged();
+}
+
+void DrawingWindow::showLevel(int level)
+{
+    showingLevel_ = true;
+    levelLimit_->setValue(level);
+    showingLevel_ = false;
+}
+
 void DrawingWindow::toggleFullScreen()
 {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
@@ -511,7 +768,8 @@ void DrawingWindow::leaveFullScreenOrClose()
 // there. In the speed field, the window's keys are the window's.
 bool DrawingWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == speed_ && event->type() == QEvent::ShortcutOverride) {
+    const bool spinBox = qobject_cast<QSpinBox *>(watched) != nullptr;
+    if (spinBox && event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<const QKeyEvent *>(event);
         if (windowKeys_.contains(QKeySequence(key->keyCombination()))) {
             event->ignore();
@@ -519,7 +777,7 @@ bool DrawingWindow::eventFilter(QObject *watched, QEvent *event)
         }
         return QWidget::eventFilter(watched, event);
     }
-    if (watched != speed_ && player_.isPlaying()) {
+    if (!spinBox && player_.isPlaying()) {
         if (writesText(*event)) {
             Application->dispatch([this] { player_.stop(); });
             return true;
@@ -535,6 +793,7 @@ bool DrawingWindow::eventFilter(QObject *watched, QEvent *event)
 void DrawingWindow::savePicture()
 {
     player_.stop();
+    levelPlayer_.stop();
     const QString path =
         files_.askForName(this, app::plainCaption(Msg::SavePicture), PictureFile::filters(),
                           PictureFile::all().front().suffix.toString());
@@ -544,11 +803,12 @@ void DrawingWindow::savePicture()
     if (modelStale_) {
         readText();
     }
-    // The picture of what the view shows, from the same segments: the tool's picture of the
-    // same text.
+    // The picture of what the view shows, from the same segments, of the levels shown, in
+    // their colours: the tool's picture of the same text.
     drawing::ByteArraySink picture;
-    drawing::ModelSource source(model_);
-    drawing::draw(source, *PictureFile::of(path).writer(picture));
+    const DrawingLook &look = view_->look();
+    drawing::ModelSource source(model_, look.deepestLevel);
+    drawing::draw(source, *PictureFile::of(path).writer(picture, {0, look.levelStyle()}));
     ProtocolFiles::write(path, picture.bytes());
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/AppMessages.h"
 #include "app/CaretLineMark.h"
+#include "app/DrawingLook.h"
 #include "app/DrawingView.h"
 #include "app/ProtocolPlayer.h"
 
@@ -16,6 +17,7 @@
 
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -23,6 +25,9 @@ class TMemo;
 
 namespace app {
 
+class LevelCountsTable;
+class LevelLegend;
+class OpenCallsPanel;
 class ProtocolFiles;
 
 // The second window, "Zeichnung": draws the protocol that a text area holds and follows its
@@ -32,6 +37,11 @@ class ProtocolFiles;
 // the view whichever of its controls has the focus; its fonts grow with it, on a projector's
 // full screen. It saves its picture and the protocol through `files`. Closing it only hides
 // it; it never keeps the program running.
+//
+// Beside the drawing it shows the recursion itself: the calls open on the caret's line
+// ("Aufrufe"), steps into, over and out of a call as a debugger takes them, the tree up to a
+// level ("Ebenen") or level by level, each level in its colour, the way back of an RW line,
+// and on demand the numbers of calls and lines per level.
 class DrawingWindow : public QWidget
 {
     Q_OBJECT
@@ -63,8 +73,12 @@ private:
 
     QPushButton *addButton(QLayout *row, app::Msg caption, Action action);
     QPushButton *addStepButton(QLayout *row, app::Msg caption, app::Msg tip, Action action);
+    QSpinBox *addSpinBox(QLayout *row, app::Msg name);
     void addKeys(const QList<QKeySequence> &keys, const std::function<void()> &action);
     void buildControls();
+    QLayout *buildCallControls();
+    QLayout *buildLevelControls();
+    QLayout *buildPauseControl();
     void buildKeys();
     void place(const QWidget &mainWindow, const QRect &keepInSight);
     void growFonts();
@@ -82,6 +96,19 @@ private:
     void toNext();
     void toLast();
     void toLine(int line);
+    void stepInto();
+    void stepOver();
+    void stepOut();
+    void step(int (drawing::CallTree::*step)(int line) const);
+    void toggleCalls();
+    void toggleCounts();
+    void togglePlayingLevels();
+    void showLevel(int level);
+    void levelLimitChanged();
+    void levelsRead();
+    void lookChanged();
+    int pauseAfter(int line) const;
+    QString wayBackStatus(int line) const;
     void toggleFullScreen();
     void leaveFullScreenOrClose();
     void savePicture();
@@ -94,7 +121,10 @@ private:
     bool modelStale_ = true;
     QTimer reading_; // reads the text once the event loop is back
     ProtocolPlayer player_;
-    bool movingCaret_ = false; // the window moves the caret, not the user
+    ProtocolPlayer levelPlayer_; // plays the levels, one a step
+    bool movingCaret_ = false;   // the window moves the caret, not the user
+    bool showingLevel_ = false;  // the level player sets the level limit, not the user
+    bool backHome_ = true;       // whether the whole protocol brings the turtle home
     CaretLineMark lineMark_;
     DrawingView *view_;
     QLabel *status_;
@@ -102,6 +132,16 @@ private:
     QPushButton *playButton_ = nullptr;
     QPushButton *fullScreenButton_ = nullptr;
     QSpinBox *speed_ = nullptr;
+    OpenCallsPanel *calls_ = nullptr;
+    QWidget *callsColumn_ = nullptr; // the calls with the level to pause at
+    QPushButton *callsButton_ = nullptr;
+    LevelCountsTable *counts_ = nullptr;
+    QPushButton *countsButton_ = nullptr;
+    QSpinBox *levelLimit_ = nullptr;
+    QPushButton *levelsButton_ = nullptr;
+    QCheckBox *colouredLevels_ = nullptr;
+    QSpinBox *pauseLevel_ = nullptr;
+    LevelLegend *levelLegend_ = nullptr;
     QList<QKeySequence> windowKeys_;
     bool placed_ = false;
     QSize usualMinimum_; // the controls' smallest size in the application's font

@@ -18,14 +18,16 @@ namespace app {
 namespace {
 
 template <PictureFormat format>
-std::unique_ptr<drawing::PictureWriter> drawingsOwn(drawing::ByteSink &output)
+std::unique_ptr<drawing::PictureWriter> drawingsOwn(drawing::ByteSink &output,
+                                                    const drawing::PictureOptions &options)
 {
-    return drawing::makeWriter(format, output);
+    return drawing::makeWriter(format, output, options);
 }
 
-std::unique_ptr<drawing::PictureWriter> png(drawing::ByteSink &output)
+std::unique_ptr<drawing::PictureWriter> png(drawing::ByteSink &output,
+                                            const drawing::PictureOptions &options)
 {
-    return std::make_unique<PngPicture>(output);
+    return std::make_unique<PngPicture>(output, options.levels);
 }
 
 constexpr std::array kFiles = {

@@ -30,11 +30,21 @@ void PngPicture::begin(const drawing::DrawingBounds &bounds)
 }
 
 void PngPicture::moved(const drawing::Point &from, const drawing::Point &to, bool walksBack,
-                       int /*level*/)
+                       int level)
 {
-    if (!walksBack) {
-        lines_.append(QLineF(fit_.place(from), fit_.place(to)));
+    if (walksBack) {
+        return;
     }
+    const QLineF line(fit_.place(from), fit_.place(to));
+    if (!levels_.any()) {
+        lines_.append(line);
+        return;
+    }
+    const auto index = static_cast<std::size_t>(std::max(level, 0));
+    if (index >= levelLines_.size()) {
+        levelLines_.resize(index + 1);
+    }
+    levelLines_[index].append(line);
 }
 
 void PngPicture::finish()
@@ -46,12 +56,27 @@ void PngPicture::finish()
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(DrawingFit::pen(Qt::black));
         painter.drawLines(lines_);
+        paintLevels(painter);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, "png").write(image);
     output_.write(bytes);
+}
+
+void PngPicture::paintLevels(QPainter &painter) const
+{
+    using drawing::LevelLooks;
+    for (std::size_t index = 0; index < levelLines_.size(); ++index) {
+        const int level = static_cast<int>(index);
+        const drawing::Colour colour =
+            levels_.colours ? LevelLooks::colourOf(level) : drawing::Colour{};
+        const double width = levels_.widths ? LevelLooks::widthOf(level) : 1;
+        painter.setPen(DrawingFit::pen(QColor(colour.red, colour.green, colour.blue),
+                                       DrawingFit::kLineWidth * width));
+        painter.drawLines(levelLines_[index]);
+    }
 }
 
 } // namespace app

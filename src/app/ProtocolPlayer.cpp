@@ -67,12 +67,17 @@ void ProtocolPlayer::step()
         return;
     }
     const qint64 elapsed = std::max<qint64>(0, clock_() - startTime_);
-    const qint64 due = std::min<qint64>(lastLine_, startLine_ + elapsed * speed_ / 1000);
+    qint64 due = std::min<qint64>(lastLine_, startLine_ + elapsed * speed_ / 1000);
+    const int pause = pause_ && due > line_ ? pause_(line_) : -1;
+    const bool pauses = pause > line_ && pause <= due;
+    if (pauses) {
+        due = pause;
+    }
     if (due > line_) {
         line_ = static_cast<int>(due);
         emit lineReached(line_);
     }
-    if (line_ >= lastLine_) {
+    if (line_ >= lastLine_ || pauses) {
         stop();
     }
 }

@@ -12,13 +12,17 @@ namespace app {
 // Walks through the lines of a protocol at a steady number of lines a second, on the event
 // loop, so the window stays usable while it plays. Which line is due follows from the time
 // since the playing began (or the speed last changed), read from a clock in milliseconds,
-// so a slow frame makes the next step longer, not the playing slower.
+// so a slow frame makes the next step longer, not the playing slower. It may pause on its
+// way at lines that a function names, however many lines a step passes. (It plays any
+// series of steps: the levels of a tree as well.)
 class ProtocolPlayer : public QObject
 {
     Q_OBJECT
 
 public:
     using Clock = std::function<qint64()>;
+    // The first line after `line` at which the playing pauses, or -1 for none.
+    using Pause = std::function<int(int line)>;
 
     static constexpr int kSlowest = 1;
     static constexpr int kFastest = 1000;
@@ -29,6 +33,7 @@ public:
     int speed() const { return speed_; }
     // Lines a second, from kSlowest to kFastest.
     void setSpeed(int linesPerSecond);
+    void setPause(Pause pause) { pause_ = std::move(pause); }
 
     // Plays from the line after `line` to `lastLine`.
     void play(int line, int lastLine);
@@ -47,6 +52,7 @@ private:
     void restartFrom(int line);
 
     Clock clock_;
+    Pause pause_;
     QTimer timer_;
     int speed_ = 10;
     int startLine_ = 0; // where the playing began, at startTime_

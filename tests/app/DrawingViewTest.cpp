@@ -177,8 +177,9 @@ void DrawingViewTest::marksTheLineItsCallAndTheTurtle()
 // are as in the picture the tool draws.
 void DrawingViewTest::growsItsPensWithTheView()
 {
+    // On the trunk's VW line, where no way back runs beside it.
     const auto measure = [this](QSize size) {
-        show(workedExampleText(), size, 22);
+        show(workedExampleText(), size, 0);
         const QImage image = picture();
         const QPalette palette = view_->palette();
         // Across the trunk, and the turtle's pixels.
@@ -323,7 +324,8 @@ void DrawingViewTest::zoomsWithCtrlAndTheWheelAndMovesWithTheWheel()
 
 // What a view goes through before its picture is compared with a fresh one's: "L" a caret
 // line, "Z+" and "Z-" a zoom step in and out, "R" a size (width x height), "D" the dark
-// palette, "H" another highlight (as a window that is not active may have), each painted.
+// palette, "H" another highlight (as a window that is not active may have), "C" the levels
+// coloured, "K" a level limit, "M" a chosen call (an index into the calls), each painted.
 using Steps = QStringList;
 
 void DrawingViewTest::showsTheSamePixelsHoweverItCameThere_data()
@@ -346,6 +348,10 @@ void DrawingViewTest::showsTheSamePixelsHoweverItCameThere_data()
     QTest::newRow("zoomed in and out") << Steps{u"L20"_s, u"Z+"_s, u"Z+"_s, u"Z-"_s} << false;
     QTest::newRow("dark after steps") << Steps{u"L20"_s, u"L70"_s, u"D"_s, u"L71"_s} << false;
     QTest::newRow("another highlight") << Steps{u"L20"_s, u"H"_s, u"L21"_s, u"H"_s} << false;
+    QTest::newRow("levels coloured, steps") << Steps{u"C"_s, u"L20"_s, u"L70"_s, u"L35"_s} << false;
+    QTest::newRow("a level limit, steps") << Steps{u"L40"_s, u"K3"_s, u"L41"_s, u"L90"_s} << false;
+    QTest::newRow("a chosen call, steps")
+        << Steps{u"M2"_s, u"L10"_s, u"L11"_s, u"L60"_s, u"L12"_s} << true;
     QTest::newRow("resized, then steps")
         << Steps{u"L20"_s, u"R700x400"_s, u"L90"_s, u"L45"_s} << false;
 }
@@ -377,6 +383,12 @@ void DrawingViewTest::showsTheSamePixelsHoweverItCameThere()
             palette.setColor(QPalette::Highlight,
                              other ? QColor(200, 40, 160) : QColor(40, 90, 160));
             view_->setPalette(palette);
+        } else if (step == u"C"_s || step.startsWith(u'K') || step.startsWith(u'M')) {
+            app::DrawingLook look = view_->look();
+            look.colouredLevels = look.colouredLevels || step == u"C"_s;
+            look.deepestLevel = step.startsWith(u'K') ? step.mid(1).toInt() : look.deepestLevel;
+            look.markedCall = step.startsWith(u'M') ? step.mid(1).toInt() : look.markedCall;
+            view_->setLook(look);
         } else if (step.startsWith(u'Z')) {
             const bool in = step == u"Z+"_s;
             zoom += in ? 1 : -1;
@@ -396,6 +408,7 @@ void DrawingViewTest::showsTheSamePixelsHoweverItCameThere()
     fresh.setCaretLine(line);
     fresh.resize(size);
     fresh.setPalette(palette);
+    fresh.setLook(view_->look());
     for (int step = 0; step < std::abs(zoom); ++step) {
         zoom > 0 ? fresh.zoomIn() : fresh.zoomOut();
     }

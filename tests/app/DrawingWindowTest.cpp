@@ -13,6 +13,7 @@
 #include "app/U_io.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -237,7 +238,7 @@ std::unique_ptr<DrawingWindow> DrawingWindowTest::playingWindow(qint64 &now)
         std::make_unique<DrawingWindow>(*form_->Memo1, U'.', files_, [&now] { return now; });
     window->show();
     [&window] { QVERIFY(QTest::qWaitForWindowExposed(window.get())); }();
-    window->findChild<QSpinBox *>()->setValue(10);
+    window->findChild<QSpinBox *>(u"speed"_s)->setValue(10);
     return window;
 }
 
@@ -325,8 +326,13 @@ void DrawingWindowTest::tellsWhereTheCaretIs_data()
     QTest::addColumn<QString>("status");
     QTest::newRow("the trunk") << 0 << u"Zeile 1 von 23 · Ebene 1 · VW 30"_s;
     QTest::newRow("a turn on the left branch") << 3 << u"Zeile 4 von 23 · Ebene 2 · DL 45"_s;
-    QTest::newRow("back from a twig") << 5 << u"Zeile 6 von 23 · Ebene 3 · RW 8"_s;
-    QTest::newRow("the last line") << 22 << u"Zeile 23 von 23 · Ebene 1 · RW 30"_s;
+    QTest::newRow("back from a twig")
+        << 5 << u"Zeile 6 von 23 · Ebene 3 · RW 8 · Rückweg: Ebene 3 → 2, weiter in Zeile 7"_s;
+    QTest::newRow("back from the left branch")
+        << 10 << u"Zeile 11 von 23 · Ebene 2 · RW 15 · Rückweg: Ebene 2 → 1, weiter in Zeile 12"_s;
+    QTest::newRow("the last line") << 22
+                                   << u"Zeile 23 von 23 · Ebene 1 · RW 30 · Rückweg: Ebene 1 → 0, "
+                                      u"das Protokoll ist zu Ende"_s;
     QTest::newRow("the empty line after the end")
         << 23 << u"Nach Zeile 23 von 23 · alles gezeichnet"_s;
 }
@@ -365,7 +371,8 @@ void DrawingWindowTest::followsEveryCaretMove_data()
     QTest::newRow("Ctrl+A") << QList{first, QKeySequence(QKeySequence::SelectAll)} << afterEnd;
     QTest::newRow("Ctrl+End") << QList{first, end} << afterEnd;
     QTest::newRow("Up after Ctrl+End")
-        << QList{end, QKeySequence(Qt::Key_Up)} << u"Zeile 23 von 23 · Ebene 1 · RW 30"_s;
+        << QList{end, QKeySequence(Qt::Key_Up)}
+        << u"Zeile 23 von 23 · Ebene 1 · RW 30 · Rückweg: Ebene 1 → 0, das Protokoll ist zu Ende"_s;
     QTest::newRow("Shift+Up, selecting") << QList{end, QKeySequence(Qt::ShiftModifier | Qt::Key_Up),
                                                   QKeySequence(Qt::ShiftModifier | Qt::Key_Up)}
                                          << u"Zeile 22 von 23 · Ebene 1 · DL 45"_s;
@@ -521,7 +528,7 @@ void DrawingWindowTest::playsTheProtocolWithItsClock()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     caretToLine(0);
-    auto *speed = window.findChild<QSpinBox *>();
+    auto *speed = window.findChild<QSpinBox *>(u"speed"_s);
     speed->setValue(10);
 
     QTest::keyClick(&window, Qt::Key_Space);
@@ -680,7 +687,14 @@ void DrawingWindowTest::givesEveryButtonAMnemonic()
     DrawingWindow &window = drawWorkedExample();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QStringList letters;
+    QList<const QAbstractButton *> controls;
     for (const QPushButton *control : window.findChildren<QPushButton *>()) {
+        controls.append(control);
+    }
+    for (const QCheckBox *control : window.findChildren<QCheckBox *>()) {
+        controls.append(control);
+    }
+    for (const QAbstractButton *control : controls) {
         const QKeySequence mnemonic = QKeySequence::mnemonic(control->text());
         QVERIFY2(!mnemonic.isEmpty(), qPrintable(control->text()));
         letters.append(mnemonic.toString());
@@ -691,7 +705,7 @@ void DrawingWindowTest::givesEveryButtonAMnemonic()
         }
     }
     QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
-    QCOMPARE(letters.size(), 9);
+    QCOMPARE(letters.size(), 18);
 
     caretToLine(5);
     activate(window);
@@ -707,7 +721,7 @@ void DrawingWindowTest::givesEveryButtonAMnemonic()
     QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
     QTRY_VERIFY(!offersPause(window));
     QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), window.findChild<QSpinBox *>());
+    QCOMPARE(QApplication::focusWidget(), window.findChild<QSpinBox *>(u"speed"_s));
 
     activate(*form_);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
@@ -742,7 +756,7 @@ void DrawingWindowTest::givesEveryButtonAMnemonic()
 void DrawingWindowTest::namesTheSpeedInLinesASecond()
 {
     DrawingWindow &window = drawWorkedExample();
-    auto *speed = window.findChild<QSpinBox *>();
+    auto *speed = window.findChild<QSpinBox *>(u"speed"_s);
     speed->setValue(3);
     speed->setFocus();
     QTest::keyClick(speed, Qt::Key_Down);
@@ -820,7 +834,7 @@ void DrawingWindowTest::closesWithEscapeOrCtrlW()
         QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_VERIFY(window.isFullScreen());
     }
-    auto *speed = window.findChild<QSpinBox *>();
+    auto *speed = window.findChild<QSpinBox *>(u"speed"_s);
     speed->setFocus();
     QTest::keySequence(speed, key);
     if (fullScreen && key == QKeySequence(Qt::Key_Escape)) {
@@ -867,14 +881,17 @@ void DrawingWindowTest::fillsTheScreenReadablyFromAfar()
         return QFontInfo(window.findChild<QLabel *>(u"status"_s)->font()).pixelSize();
     };
     const int usualFont = statusFont();
-    const double usualGrowth = app::DrawingPainter::growthFor(view().size());
+    const QSize usualView = view().size();
+    const double usualGrowth = app::DrawingPainter::growthFor(usualView);
     QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_VERIFY(window.isFullScreen());
     QTRY_COMPARE(window.frameGeometry(), window.screen()->geometry());
     QVERIFY(button(u"Vollbild beenden"_s) != nullptr);
     QTRY_VERIFY2(statusFont() >= usualFont * 1.4,
                  qPrintable(u"%1 and %2"_s.arg(usualFont).arg(statusFont())));
-    QVERIFY(app::DrawingPainter::growthFor(view().size()) > usualGrowth * 1.3);
+    QVERIFY2(
+        app::DrawingPainter::growthFor(view().size()) > usualGrowth * 1.3,
+        qPrintable(QDebug::toString(usualView) + u" and "_s + QDebug::toString(view().size())));
     QTRY_COMPARE(firstClipped(window), QString());
     QCOMPARE(statusLine(), status);
 

@@ -296,7 +296,7 @@ QString statusDisagreement(const QString &status, int caret, const CountedLines 
 {
     static const QRegularExpression atLine(u"^Zeile (\\d+) von (\\d+) · Ebene (\\d+) · (.*)$"_s);
     static const QRegularExpression afterEnd(
-        u"^Nach Zeile (\\d+) von (\\d+) · alles gezeichnet$"_s);
+        u"^Nach Zeile (\\d+) von (\\d+) · alles gezeichnet( · .*)?$"_s);
     static const QRegularExpression unreadable(u"Zeile (\\d+) ist kein Turtle-Befehl"_s);
     const QString said =
         u"the status '%1' for the caret on line %2 of %3: "_s.arg(status).arg(caret + 1).arg(

@@ -562,7 +562,7 @@ void SavingTest::closesTheMainWindowAfterTheDialog()
 void SavingTest::showsGermanTextsAndFiguresInEveryLocale()
 {
     draw(3);
-    QCOMPARE(opener_->window()->findChild<QSpinBox *>()->text(), u"10 Zeilen/s"_s);
+    QCOMPARE(opener_->window()->findChild<QSpinBox *>(u"speed"_s)->text(), u"10 Zeilen/s"_s);
     const Folder folder;
     writeFile(folder.filePath(u"alt.svg"_s), QByteArray(2048, ' '));
     QStringList texts;

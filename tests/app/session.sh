@@ -76,10 +76,11 @@ find_window() {
 }
 
 # Starts openbox with Debian's default configuration and waits until it manages the screen;
-# its process id is in $wm.
+# its process id is in $wm. Openbox also keeps a log in its cache folder, which is the test's
+# here, so that nothing is left in the home folder.
 start_openbox() {
     command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps.sh installs it)"
-    openbox --sm-disable >"$helper_logs/openbox.log" 2>&1 &
+    XDG_CACHE_HOME=$helper_logs openbox --sm-disable >"$helper_logs/openbox.log" 2>&1 &
     wm=$!
     wait_until 30 openbox_ready || fail "openbox did not start within 30 seconds"
 }

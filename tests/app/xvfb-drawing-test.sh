@@ -178,6 +178,11 @@ if [ -n "$screenshots" ]; then
     xdotool key ctrl+plus ctrl+plus ctrl+plus ctrl+plus ctrl+plus
     settled_ink >/dev/null
     "$window_shot" "$drawing" "$screenshots/zeichnung-vergroessert.png" >/dev/null
+    # The open calls beside the tree, its levels in their colours.
+    xdotool key ctrl+0 F9 alt+c
+    sleep 1
+    settled_ink >/dev/null
+    "$window_shot" "$drawing" "$screenshots/zeichnung-aufrufe.png" >/dev/null
 fi
 
 # Closing the main window ends the program, with the drawing window open.

@@ -81,7 +81,9 @@ pid=$!
 trap 'kill $pid $server 2>/dev/null || true; rm -rf "$scratch"' EXIT
 window=$(DISPLAY=$display find_window "$pid" '^Form1$')
 [ -n "$window" ] || fail "no window Form1 appeared on $display"
-kill -9 "$server"
+# Terminated, the server drops its clients as a crash would, and still removes its socket and
+# lock file.
+kill "$server"
 { wait "$server"; } 2>/dev/null || true
 for _ in $(seq 600); do
     kill -0 "$pid" 2>/dev/null || break
