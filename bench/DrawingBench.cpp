@@ -16,6 +16,7 @@
 #include "app/DrawingPainter.h"
 #include "app/DrawingView.h"
 #include "app/DrawingWindow.h"
+#include "app/OpenCallsPanel.h"
 #include "app/ProtocolFiles.h"
 
 #include "widgets/TApplication.h"
@@ -25,8 +26,10 @@
 #include "runtime/LineSink.h"
 #include "runtime/ProtocolWriter.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -158,9 +161,13 @@ void print(const char *what, const char *unit, double scale, const std::vector<d
     const Figures f = figuresOf(floor);
     const Figures r = figuresOf(ratiosOf(measured, floor));
     std::printf("  %-26s %7.2f %s [%.2f-%.2f]   floor %7.2f %s [%.2f-%.2f]   ratio %.2f "
-                "[%.2f-%.2f] (goal <= %.2f)\n",
+                "[%.2f-%.2f]",
                 what, m.median * scale, unit, m.low * scale, m.high * scale, f.median * scale, unit,
-                f.low * scale, f.high * scale, m.median / f.median, r.low, r.high, goal);
+                f.low * scale, f.high * scale, m.median / f.median, r.low, r.high);
+    if (goal > 0) {
+        std::printf(" (goal <= %.2f)", goal);
+    }
+    std::printf("\n");
 }
 
 class Bench
@@ -230,7 +237,11 @@ public:
     // the lines due at the player's pace on a timer of the player's tick.
     void playing(const char *what)
     {
-        window_.findChild<QSpinBox *>()->setValue(kSpeed);
+        for (QSpinBox *speed : window_.findChildren<QSpinBox *>()) {
+            if (speed->maximum() == app::ProtocolPlayer::kFastest) {
+                speed->setValue(kSpeed);
+            }
+        }
         std::vector<double> played;
         std::vector<double> floor;
         for (int round = 0; round < kPlayingRounds; ++round) {
@@ -258,7 +269,69 @@ public:
             tick.start();
             floor.push_back(cpuShareWhileRunning());
         }
-        print(what, "%", 100, played, floor, 100);
+        print(what, "%", 100, played, floor, 0);
+    }
+
+    // The window's questions to the recursion, each with the repaint it causes, against
+    // copying the image of the drawing: a caret step with the list of open calls shown, a
+    // step over the trunk's first branch (beside the repaint alone on the line it lands on,
+    // the levels coloured) and a new level limit.
+    void recursion()
+    {
+        QTest::keyClick(&window_, Qt::Key_F9);
+        QApplication::processEvents();
+        floor_.resize(view().size());
+        lines_.clear();
+        for (const ProtocolModel::Segment &segment : model().segments()) {
+            lines_.append(QLineF(view().toView(segment.from), view().toView(segment.to)));
+        }
+        floor_.start(lines_);
+        floor_.ink(0, static_cast<int>(lines_.size()));
+        QListView &calls = window_.findChild<app::OpenCallsPanel *>()->list();
+        std::vector<double> callsStep;
+        std::vector<double> floorCalls;
+        for (int run = 0; run < kRuns; ++run) {
+            callsStep.push_back(millisecondsOf(view(), [&] {
+                caretTo(kLines / 3 + run);
+                calls.repaint();
+            }));
+            floorCalls.push_back(millisecondsOf(floor_, [] {}));
+        }
+        // With the button: a key would let the event loop paint once more before the repaint.
+        QPushButton *stepOver = nullptr;
+        for (QPushButton *button : window_.findChildren<QPushButton *>()) {
+            stepOver = button->text().remove(u'&') == u"Über den Aufruf"_s ? button : stepOver;
+        }
+        std::vector<double> over;
+        std::vector<double> floorOver;
+        for (int run = 0; run < kRuns; ++run) {
+            caretTo(2);
+            view().repaint();
+            over.push_back(millisecondsOf(view(), [&] { stepOver->click(); }));
+            floorOver.push_back(millisecondsOf(floor_, [] {}));
+        }
+        window_.findChild<QCheckBox *>()->setChecked(true);
+        std::vector<double> landed;
+        std::vector<double> floorLanded;
+        caretTo(model().callTree().stepOver(2));
+        for (int run = 0; run < kRuns; ++run) {
+            landed.push_back(millisecondsOf(view(), [] {}));
+            floorLanded.push_back(millisecondsOf(floor_, [] {}));
+        }
+        auto &levels = *window_.findChild<QSpinBox *>(u"levelLimit"_s);
+        std::vector<double> limit;
+        std::vector<double> floorLimit;
+        for (int run = 0; run < kRuns; ++run) {
+            limit.push_back(millisecondsOf(view(), [&] { levels.setValue(12 - run % 4); }));
+            floorLimit.push_back(millisecondsOf(floor_, [] {}));
+        }
+        std::printf(
+            "  the recursion, each with its repaint, against copying the image (view %dx%d):\n",
+            view().width(), view().height());
+        print("step, calls shown", "ms", 1, callsStep, floorCalls, 0);
+        print("step over", "ms", 1, over, floorOver, 0);
+        print("repaint where it lands", "ms", 1, landed, floorLanded, 0);
+        print("level limit", "ms", 1, limit, floorLimit, 0);
     }
 
 private:
@@ -304,5 +377,6 @@ int main(int /*argc*/, char *argv[])
     bench.playing("factor 1 (the form's)");
     bench.setProtocol(treeProtocol(u"0.7"_s));
     bench.playing("factor 0.7");
+    bench.recursion();
     return 0;
 }
