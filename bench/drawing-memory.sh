@@ -37,7 +37,7 @@ measure() {
     if [ "$shown" != without ]; then
         xdotool windowfocus --sync "$form" key F5
         drawing=$(window_of "$pid" '^Zeichnung$' "$form")
-        [ "$shown" = "full screen" ] && xdotool windowfocus --sync "$drawing" key F11
+        [ "$shown" = "full screen" ] && xdotool windowfocus --sync "$drawing" key ctrl+shift+f
         sleep 2
         for key in Home Right Right End Left; do
             xdotool windowfocus --sync "$drawing" key "$key"
