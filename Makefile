@@ -170,9 +170,11 @@ bench-build:
 bench: bench-build
 	@echo "== Die Laufzeitschicht =="
 	$(BENCH_DIR)/bench/core-bench --benchmark_min_time=0.2
-	@echo "== Ein Klick bei Tiefe 11 und bei 12 (mit Fehlerfenster) gegen ein setPlainText (offscreen) =="
+	@echo "== Ein Klick bei Tiefe 11 gegen ein setPlainText, bei 12 gegen setPlainText und eine QMessageBox, mit offenem Zeichnungsfenster gegen insertText, Box, Modell und ein Neuzeichnen (offscreen) =="
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/click-bench
-	@echo "== Das Neuzeichnen des Zeichnungsfensters gegen QPainter::drawLines (offscreen) =="
+	@echo "== Das Modell des Zeichnungsfensters gegen ein knappes Lesen desselben Textes =="
+	$(BENCH_DIR)/bench/model-bench
+	@echo "== Das Zeichnungsfenster gegen ein Bild, das es kopiert und in das es nur die neuen Strecken zeichnet (offscreen) =="
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/drawing-bench
 	@echo "== Die Fragen an die Rekursion (offene Aufrufe, Schritte, Ebenengrenze) gegen ein Neuzeichnen und einen Gang über die Strecken (offscreen) =="
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/recursion-bench
@@ -180,6 +182,9 @@ bench: bench-build
 	xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' \
 	    $(BENCH_DIR)/bench/process-bench startup 21 \
 	    $(BENCH_DIR)/src/app/baumprotokoll $(BENCH_DIR)/bench/startup-floor
+	@echo "== Der Speicher mit dem Zeichnungsfenster bei Tiefe 12 auf 1920x1080, Skalierung 1 und 2 (Xvfb, openbox) =="
+	xvfb-run --auto-servernum --server-args='-screen 0 1920x1080x24' \
+	    bench/drawing-memory.sh $(BENCH_DIR)/src/app/baumprotokoll 1 2
 	@echo "== Das Kommandozeilenwerkzeug gegen cat =="
 	$(BENCH_DIR)/bench/process-bench cli 11 $(BENCH_DIR)/src/cli/baumprotokoll-cli
 	@echo "== Die Zeichnung gegen ihren Boden, und zurückgelesen gegen wc -l =="

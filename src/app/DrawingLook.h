@@ -22,6 +22,8 @@ struct DrawingLook
     // The same for a saved picture.
     drawing::LevelStyle levelStyle() const { return {colouredLevels, false}; }
     bool shows(int level) const { return level <= deepestLevel; }
+
+    friend bool operator==(const DrawingLook &, const DrawingLook &) = default;
 };
 
 } // namespace app

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace app {
 
@@ -159,35 +160,167 @@ void DrawingPainter::setModel(const drawing::ProtocolModel *model, QSizeF size)
     }
 }
 
-void DrawingPainter::paint(QPainter &painter, const QTransform &zoom, int caretLine,
-                           const QPalette &palette, const DrawingLook &look) const
+// The caret line within the lines, or one after the last.
+int DrawingPainter::caretOf(int caretLine) const
+{
+    return std::clamp(caretLine, 0, static_cast<int>(model_->lines().size()));
+}
+
+void DrawingPainter::paintBackground(QPainter &painter, const QPalette &palette) const
 {
     painter.fillRect(QRectF(QPointF(), size_), palette.color(QPalette::Base));
+}
+
+int DrawingPainter::drawnSegments(int caretLine) const
+{
+    if (model_ == nullptr) {
+        return 0;
+    }
+    const int caret = caretOf(caretLine);
+    return caret < static_cast<int>(model_->lines().size()) ? model_->segmentsThrough(caret)
+                                                            : segmentCount();
+}
+
+// The lines of the caret's call, from its VW line to its RW line.
+DrawingPainter::ProtocolSpan DrawingPainter::bandSegments(int caretLine) const
+{
+    if (model_ == nullptr || caretOf(caretLine) >= static_cast<int>(model_->lines().size())) {
+        return {};
+    }
+    const drawing::ProtocolModel::Line &state =
+        model_->lines()[static_cast<std::size_t>(caretOf(caretLine))];
+    return {model_->segmentsThrough(state.callFirst - 1), model_->segmentsThrough(state.callLast)};
+}
+
+void DrawingPainter::paintBands(QPainter &painter, const QTransform &zoom, int caretLine,
+                                const QPalette &palette, const DrawingLook &look) const
+{
     if (model_ == nullptr || model_->lines().empty()) {
         return;
     }
     const Pens pens(growthFor(size_), palette);
-    const int lines = static_cast<int>(model_->lines().size());
-    const int caret = std::clamp(caretLine, 0, lines);
-
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(zoom, true);
-    if (caret < lines) {
+    if (caretOf(caretLine) < static_cast<int>(model_->lines().size())) {
         const drawing::ProtocolModel::Line &state =
-            model_->lines()[static_cast<std::size_t>(caret)];
+            model_->lines()[static_cast<std::size_t>(caretOf(caretLine))];
         drawRun(painter, state.callFirst, state.callLast, look, pens.of(Mark::Call));
     }
     paintChosen(painter, pens, look);
-    paintLines(painter, pens, std::min(caret, lines - 1), look);
-    if (caret < lines) {
-        paintCaretMarks(painter, pens, caret, look);
-    }
     painter.restore();
-    if (caret < lines) {
+}
+
+// The segments from `begin` to `end` are those of the lines from the first's to the last's.
+void DrawingPainter::paintSegments(QPainter &painter, const QTransform &zoom, int begin, int end,
+                                   Mark mark, const QPalette &palette,
+                                   const DrawingLook &look) const
+{
+    if (begin >= end) {
+        return;
+    }
+    const int first = model_->segments()[static_cast<std::size_t>(begin)].line;
+    const int last = model_->segments()[static_cast<std::size_t>(end - 1)].line;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(zoom, true);
+    paintLines(painter, Pens(growthFor(size_), palette), first, last, mark == Mark::Drawn, look);
+    painter.restore();
+}
+
+// The segment that the caret's line draws, or walks back over, its way back, and the turtle.
+void DrawingPainter::paintCaret(QPainter &painter, const QTransform &zoom, int caretLine,
+                                const QPalette &palette, const DrawingLook &look) const
+{
+    if (model_ == nullptr || model_->lines().empty()) {
+        return;
+    }
+    const Pens pens(growthFor(size_), palette);
+    const int caret = caretOf(caretLine);
+    if (caret < static_cast<int>(model_->lines().size())) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(zoom, true);
+        paintCaretMarks(painter, pens, caret, look);
+        painter.restore();
         paintWayBack(painter, pens, zoom, caret, look);
     }
     paintTurtle(painter, pens, zoom, caret);
+}
+
+QRectF DrawingPainter::boundsOf(const QTransform &zoom, int begin, int end, Mark mark) const
+{
+    if (begin >= end) {
+        return {};
+    }
+    double left = std::numeric_limits<double>::max();
+    double top = left;
+    double right = -left;
+    double bottom = -left;
+    for (int segment = begin; segment < end; ++segment) {
+        for (const QPointF &point :
+             {zoom.map(lines_[segment].p1()), zoom.map(lines_[segment].p2())}) {
+            left = std::min(left, point.x());
+            right = std::max(right, point.x());
+            top = std::min(top, point.y());
+            bottom = std::max(bottom, point.y());
+        }
+    }
+    // The pen's round ends, and a pixel for the antialiasing.
+    const double reach = Pens(growthFor(size_), QPalette()).of(mark).widthF() + 1;
+    return QRectF(QPointF(left, top), QPointF(right, bottom))
+        .adjusted(-reach, -reach, reach, reach);
+}
+
+std::optional<std::pair<int, int>> DrawingPainter::chosenLines(const DrawingLook &look) const
+{
+    const std::vector<drawing::CallTree::Call> &calls = model_->callTree().calls();
+    if (look.markedCall < 0 || look.markedCall >= static_cast<int>(calls.size())) {
+        return std::nullopt;
+    }
+    const drawing::CallTree::Call &call = calls[static_cast<std::size_t>(look.markedCall)];
+    return std::pair(call.first,
+                     call.isClosed() ? call.last : static_cast<int>(model_->lines().size()) - 1);
+}
+
+QRectF DrawingPainter::chosenBounds(const QTransform &zoom, const DrawingLook &look) const
+{
+    if (model_ == nullptr) {
+        return {};
+    }
+    const std::optional<std::pair<int, int>> chosen = chosenLines(look);
+    if (!chosen) {
+        return {};
+    }
+    return boundsOf(zoom, model_->segmentsThrough(chosen->first - 1),
+                    model_->segmentsThrough(chosen->second), Mark::Chosen);
+}
+
+QRectF DrawingPainter::caretBounds(const QTransform &zoom, int caretLine) const
+{
+    if (model_ == nullptr || model_->lines().empty()) {
+        return {};
+    }
+    const int lines = static_cast<int>(model_->lines().size());
+    const int caret = caretOf(caretLine);
+    const Pens pens(growthFor(size_), QPalette());
+    QRectF bounds;
+    if (caret < lines) {
+        const drawing::ProtocolModel::Line &state =
+            model_->lines()[static_cast<std::size_t>(caret)];
+        const int segment = state.segment >= 0 ? state.segment : state.walkedBack;
+        if (segment >= 0) {
+            // With the way back beside it.
+            const double aside = (kWayBackOffset + kWayBackArrow + kWayBackWidth) * pens.growth;
+            bounds = boundsOf(zoom, segment, segment + 1, Mark::Line)
+                         .adjusted(-aside, -aside, aside, aside);
+        }
+    }
+    // The turtle, ahead of its place or behind it, with its outline.
+    const QPointF at = zoom.map(
+        place(model_->lines()[static_cast<std::size_t>(std::min(caret, lines - 1))].position));
+    const double reach = pens.turtleLength() + 3 * pens.growth + 2;
+    return bounds | QRectF(at - QPointF(reach, reach), at + QPointF(reach, reach));
 }
 
 // Whether `look` leaves out levels that the model has.
@@ -213,39 +346,29 @@ void DrawingPainter::drawRun(QPainter &painter, int first, int last, const Drawi
     }
 }
 
-// The tree's lines, those after `lastDrawn` faint beneath those up to it; each level in its
-// own look where `look` tells them apart.
-void DrawingPainter::paintLines(QPainter &painter, const Pens &pens, int lastDrawn,
-                                const DrawingLook &look) const
+// The segments of the lines from `first` to `last`, drawn or not yet; each level in its own
+// look where `look` tells them apart.
+void DrawingPainter::paintLines(QPainter &painter, const Pens &pens, int first, int last,
+                                bool drawn, const DrawingLook &look) const
 {
-    const int last = static_cast<int>(model_->lines().size()) - 1;
     if (!look.colouredLevels) {
-        drawRun(painter, lastDrawn + 1, last, look, pens.of(Mark::Later));
-        drawRun(painter, 0, lastDrawn, look, pens.of(Mark::Drawn));
+        drawRun(painter, first, last, look, pens.of(drawn ? Mark::Drawn : Mark::Later));
         return;
     }
     const int deepest = std::min(look.deepestLevel, model_->callTree().deepestLevel());
-    for (const bool drawn : {false, true}) {
-        for (int level = 0; level <= deepest; ++level) {
-            const drawing::ProtocolModel::Span span =
-                drawn ? model_->levelSegments(level, 0, lastDrawn)
-                      : model_->levelSegments(level, lastDrawn + 1, last);
-            painter.setPen(pens.ofLevel(level, drawn, look));
-            painter.drawLines(levelLines_.constData() + span.begin, span.size());
-        }
+    for (int level = 0; level <= deepest; ++level) {
+        const drawing::ProtocolModel::Span span = model_->levelSegments(level, first, last);
+        painter.setPen(pens.ofLevel(level, drawn, look));
+        painter.drawLines(levelLines_.constData() + span.begin, span.size());
     }
 }
 
 // The chosen call's branch with its subtree, from its VW line to its RW line (or the end).
 void DrawingPainter::paintChosen(QPainter &painter, const Pens &pens, const DrawingLook &look) const
 {
-    const std::vector<drawing::CallTree::Call> &calls = model_->callTree().calls();
-    if (look.markedCall < 0 || look.markedCall >= static_cast<int>(calls.size())) {
-        return;
+    if (const std::optional<std::pair<int, int>> chosen = chosenLines(look)) {
+        drawRun(painter, chosen->first, chosen->second, look, pens.of(Mark::Chosen));
     }
-    const drawing::CallTree::Call &call = calls[static_cast<std::size_t>(look.markedCall)];
-    const int last = call.isClosed() ? call.last : static_cast<int>(model_->lines().size()) - 1;
-    drawRun(painter, call.first, last, look, pens.of(Mark::Chosen));
 }
 
 // The segment that the caret's line draws or walks back over, where its level is shown.

@@ -14,6 +14,9 @@
 #include <QSizeF>
 #include <QTransform>
 
+#include <optional>
+#include <utility>
+
 class QPainter;
 class QPalette;
 class QRectF;
@@ -31,6 +34,8 @@ namespace app {
 class DrawingPainter
 {
 public:
+    using ProtocolSpan = drawing::ProtocolModel::Span;
+
     // What the drawing shows, as its legend names it.
     enum class Mark
     {
@@ -47,11 +52,35 @@ public:
     void setModel(const drawing::ProtocolModel *model, QSizeF size);
     QSizeF size() const { return size_; }
 
-    // Paints the drawing with `caretLine` marked, seen through `zoom` (from the fitted drawing
-    // to the device), in `look`. A caret line after the last line shows everything drawn,
-    // without the caret's marks.
-    void paint(QPainter &painter, const QTransform &zoom, int caretLine, const QPalette &palette,
-               const DrawingLook &look = {}) const;
+    // The drawing with `caretLine` marked, seen through `zoom` (from the fitted drawing to the
+    // device), in `look`, comes in parts, from the bottom up, so that a view can keep the
+    // larger ones (DrawingLayers): the background; the bands of the caret line's call and of
+    // the chosen call; the segments, those up to the caret line's in full colour over all of
+    // them faint; the caret line's segment, its way back and the turtle. A caret line after
+    // the last line shows everything drawn, without the caret's band, the faint segments or
+    // the caret's marks.
+    void paintBackground(QPainter &painter, const QPalette &palette) const;
+    void paintBands(QPainter &painter, const QTransform &zoom, int caretLine,
+                    const QPalette &palette, const DrawingLook &look = {}) const;
+    // The segments from `begin` to `end` (indices into the model's), drawn (Mark::Drawn) or
+    // not yet (Mark::Later), each level in its look.
+    void paintSegments(QPainter &painter, const QTransform &zoom, int begin, int end, Mark mark,
+                       const QPalette &palette, const DrawingLook &look = {}) const;
+    void paintCaret(QPainter &painter, const QTransform &zoom, int caretLine,
+                    const QPalette &palette, const DrawingLook &look = {}) const;
+
+    // How many segments there are, and how many of them the caret on `caretLine` draws in
+    // full colour: the first ones.
+    int segmentCount() const { return static_cast<int>(lines_.size()); }
+    int drawnSegments(int caretLine) const;
+    // The segments on the band of the caret line's call, from the first to the one after the
+    // last; none after the last line.
+    ProtocolSpan bandSegments(int caretLine) const;
+    // Where the segments from `begin` to `end` may leave ink in the pen of `mark`, seen
+    // through `zoom`; where the chosen call's band may; where the caret's marks may.
+    QRectF boundsOf(const QTransform &zoom, int begin, int end, Mark mark) const;
+    QRectF chosenBounds(const QTransform &zoom, const DrawingLook &look) const;
+    QRectF caretBounds(const QTransform &zoom, int caretLine) const;
 
     // Where a point of the drawing appears, unzoomed.
     QPointF place(const drawing::Point &point) const { return fit_.place(point); }
@@ -77,8 +106,11 @@ private:
     bool limits(const DrawingLook &look) const;
     void drawRun(QPainter &painter, int first, int last, const DrawingLook &look,
                  const QPen &pen) const;
-    void paintLines(QPainter &painter, const Pens &pens, int lastDrawn,
+    void paintLines(QPainter &painter, const Pens &pens, int first, int last, bool drawn,
                     const DrawingLook &look) const;
+    int caretOf(int caretLine) const;
+    // The chosen call's first and last line, or nothing.
+    std::optional<std::pair<int, int>> chosenLines(const DrawingLook &look) const;
     void paintChosen(QPainter &painter, const Pens &pens, const DrawingLook &look) const;
     void paintCaretMarks(QPainter &painter, const Pens &pens, int caretLine,
                          const DrawingLook &look) const;

@@ -34,15 +34,24 @@ DrawingView::DrawingView(QWidget *parent) : QWidget(parent)
 void DrawingView::setModel(const drawing::ProtocolModel *model)
 {
     model_ = model;
-    painter_.setModel(model_, size());
+    fit();
     update();
+}
+
+// The drawing fitted into the view anew, its layers to be painted again.
+void DrawingView::fit()
+{
+    painter_.setModel(model_, size());
+    layers_.reset();
 }
 
 void DrawingView::setCaretLine(int line)
 {
     if (line != caretLine_) {
+        // Only where the drawing changes: playing steps many times a second.
+        const QRectF changed = layers_.changedBetween(zoom_.transform(size()), caretLine_, line);
         caretLine_ = line;
-        update();
+        update(changed.toAlignedRect().adjusted(-1, -1, 1, 1));
     }
 }
 
@@ -59,13 +68,14 @@ QPointF DrawingView::toView(const drawing::Point &point) const
 
 void DrawingView::resizeEvent(QResizeEvent * /*event*/)
 {
-    Application->dispatch([this] { painter_.setModel(model_, size()); });
+    Application->dispatch([this] { fit(); });
 }
 
 void DrawingView::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
-    painter_.paint(painter, zoom_.transform(size()), caretLine_, palette(), look_);
+    layers_.paint(painter, zoom_.transform(size()), caretLine_, palette(), look_,
+                  devicePixelRatioF());
 }
 
 void DrawingView::zoomIn()

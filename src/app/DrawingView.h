@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/DrawingLayers.h"
 #include "app/DrawingPainter.h"
 #include "app/DrawingZoom.h"
 
@@ -63,6 +64,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void fit();
     void zoomBy(double times, QPointF about);
     void panBy(QPointF distance);
     void zoomed();
@@ -73,6 +75,7 @@ private:
     int caretLine_ = 0;
     DrawingLook look_;
     DrawingPainter painter_;
+    DrawingLayers layers_{painter_};
     DrawingZoom zoom_;
     std::optional<QPointF> pressedAt_; // where the left button went down
     QPointF draggedTo_;                // where the drawing was moved to last

@@ -479,11 +479,13 @@ void DrawingWindow::growFonts()
         grown.setPixelSize(static_cast<int>(std::lround(grown.pixelSize() * growth)));
     }
     setFont(growth == 1 ? QFont() : grown);
+    status_->setMinimumHeight(0);
 }
 
 void DrawingWindow::readText()
 {
     calls_->clear();
+    status_->setMinimumHeight(0);
     view_->setModel(nullptr);
     model_ = drawing::ProtocolModel(memo_.toPlainText().toUtf8(), separator_);
     modelStale_ = false;
@@ -547,7 +549,19 @@ void DrawingWindow::caretMoved()
         return memo_.document()->findBlockByNumber(line).text();
     });
     status_->setText(status());
+    keepStatusHeight();
     view_->setAccessibleDescription(status_->text());
+}
+
+// While the caret goes through a protocol, the status line keeps the height of its longest
+// text, so that the drawing above it keeps its size instead of jumping by a line; a new text
+// or font measures afresh.
+void DrawingWindow::keepStatusHeight()
+{
+    const int needed = status_->heightForWidth(status_->width());
+    if (needed > status_->minimumHeight()) {
+        status_->setMinimumHeight(needed);
+    }
 }
 
 void DrawingWindow::showZoom()

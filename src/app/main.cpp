@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // baumprotokoll: the window that writes the turtle-graphics protocol of a recursive tree.
 
+#include "app/AfterFirstFrame.h"
 #include "app/DrawingWindowOpener.h"
+#include "app/ProgramIcon.h"
 #include "app/U_io.h"
 #include "app/WindowSystem.h"
 
-#include "widgets/PngResource.h"
 #include "widgets/TApplication.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
 
 #include <csignal>
@@ -18,20 +18,6 @@
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// MAINICON at 32 pixels, and beside it every other size of the icon among the resources.
-QIcon programIcon()
-{
-    QIcon icon(pngResource(u":/MAINICON"_s));
-    for (const QFileInfo &size : QDir(u":/icons"_s).entryInfoList(QDir::Files)) {
-        icon.addPixmap(pngResource(size.filePath()));
-    }
-    return icon;
-}
-
-} // namespace
 
 int main(int /*argc*/, char *argv[])
 {
@@ -49,9 +35,11 @@ int main(int /*argc*/, char *argv[])
     }
     windowSystem.requireScreen();
     return application->run([&application] {
-        QApplication::setWindowIcon(programIcon());
         QGuiApplication::setDesktopFileName(u"de.baumprotokoll.baumprotokoll"_s);
         application->createForm(Form1);
         new app::DrawingWindowOpener(*Form1, *Form1->Memo1, application->decimalSeparator());
+        // The window manager shows the icon a moment after the form.
+        new app::AfterFirstFrame(*Form1,
+                                 [] { QApplication::setWindowIcon(app::ProgramIcon().icon()); });
     });
 }

@@ -28,7 +28,8 @@ public:
         friend bool operator==(const Call &, const Call &) = default;
     };
 
-    // Building: every line in order, then the end.
+    // Building: room for the lines expected, every line in order, then the end.
+    void reserve(int lines) { lineCalls_.reserve(static_cast<std::size_t>(lines)); }
     void add(TurtleCommand::Kind kind);
     void finish();
 

@@ -62,6 +62,7 @@ ProtocolModel::ProtocolModel(QByteArrayView protocol, char32_t separator)
     : textLines_(lineCount(protocol))
 {
     lines_.reserve(static_cast<std::size_t>(textLines_));
+    calls_.reserve(textLines_);
     try {
         read(protocol, separator);
     } catch (const runtime::Exception &error) {

@@ -158,19 +158,20 @@ void ErrorBox::fitToMessage()
     const QRect available = screen()->availableGeometry();
     const int widest = available.width();
     const int step = std::max(widest / 10, 1);
+    const int caption = captionWidth();
     int limit = std::clamp(widest * kScreenShareNumerator / kScreenShareDenominator,
-                           std::min(captionWidth(), widest / 2), widest);
-    QSize size = sizeWithin(limit);
+                           std::min(caption, widest / 2), widest);
+    QSize size = sizeWithin(limit, caption);
     while (size.height() > available.height() && limit < widest) {
         limit = std::min(limit + step, widest);
-        size = sizeWithin(limit);
+        size = sizeWithin(limit, caption);
     }
     setFixedSize(size);
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
 }
 
-// The box's size when it may be at most `limit` pixels wide.
-QSize ErrorBox::sizeWithin(int limit)
+// The box's size when it may be at most `limit` pixels wide, and its caption needs `caption`.
+QSize ErrorBox::sizeWithin(int limit, int caption)
 {
     // Everything beside the text takes the same width however wide the text is.
     message_->setWrapWidth(limit);
@@ -179,8 +180,7 @@ QSize ErrorBox::sizeWithin(int limit)
         layout()->totalMinimumSize().width() - message_->minimumSizeHint().width();
     message_->setWrapWidth(limit - besideText);
     layout()->activate();
-    const int width =
-        std::min(std::max(layout()->totalMinimumSize().width(), captionWidth()), limit);
+    const int width = std::min(std::max(layout()->totalMinimumSize().width(), caption), limit);
     return {width, layout()->totalHeightForWidth(width)};
 }
 

@@ -25,7 +25,7 @@ private:
     int captionWidth() const;
     void showMessageWrapped();
     void fitToMessage();
-    QSize sizeWithin(int limit);
+    QSize sizeWithin(int limit, int caption);
 
     WrappedText *message_;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/WrappedText.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -41,22 +42,43 @@ int WrappedText::layOut(QTextLayout &layout, int width) const
     return static_cast<int>(std::ceil(height));
 }
 
+// The sizes measured before hold for the text they were measured with.
+void WrappedText::forgetSizes() const
+{
+    measuredText_ = text();
+    naturalWidth_ = -1;
+    heightWidth_ = -1;
+}
+
 // The width of the longest line when nothing wraps.
 int WrappedText::naturalWidth() const
 {
-    QTextLayout layout;
-    layOut(layout, QWIDGETSIZE_MAX);
-    qreal widest = 0;
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
+    if (text() != measuredText_) {
+        forgetSizes();
     }
-    return static_cast<int>(std::ceil(widest));
+    if (naturalWidth_ < 0) {
+        QTextLayout layout;
+        layOut(layout, QWIDGETSIZE_MAX);
+        qreal widest = 0;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
+        }
+        naturalWidth_ = static_cast<int>(std::ceil(widest));
+    }
+    return naturalWidth_;
 }
 
 int WrappedText::heightForWidth(int width) const
 {
-    QTextLayout layout;
-    return layOut(layout, width);
+    if (text() != measuredText_) {
+        forgetSizes();
+    }
+    if (width != heightWidth_) {
+        QTextLayout layout;
+        height_ = layOut(layout, width);
+        heightWidth_ = width;
+    }
+    return height_;
 }
 
 QSize WrappedText::sizeHint() const
@@ -78,4 +100,12 @@ void WrappedText::paintEvent(QPaintEvent * /*event*/)
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     layout.draw(&painter, QPointF(0, 0));
+}
+
+void WrappedText::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        forgetSizes();
+    }
+    QLabel::changeEvent(event);
 }

@@ -26,11 +26,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Lays the text out in lines of at most `width` pixels; returns the height it takes.
     int layOut(QTextLayout &layout, int width) const;
     int naturalWidth() const;
+    void forgetSizes() const;
 
     int wrapWidth_ = QWIDGETSIZE_MAX;
+    // A layout asks for the same sizes many times over: each is laid out once, for the text
+    // and the font it was laid out in.
+    mutable QString measuredText_;
+    mutable int naturalWidth_ = -1;
+    mutable int heightWidth_ = -1; // the width of the last height asked for
+    mutable int height_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "app/DrawingView.h"
 
 #include <QCursor>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -52,6 +53,8 @@ private slots:
     void findsTheClickedLineAtAnyZoom();
     void movesTheDrawingByDraggingWithoutClicking();
     void zoomsWithCtrlAndTheWheelAndMovesWithTheWheel();
+    void showsTheSamePixelsHoweverItCameThere_data();
+    void showsTheSamePixelsHoweverItCameThere();
 
 private:
     // Shows `protocol` in a view of `size` with the caret on `caretLine`.
@@ -317,6 +320,104 @@ void DrawingViewTest::zoomsWithCtrlAndTheWheelAndMovesWithTheWheel()
              qPrintable(QDebug::toString(view_->toView(twigEnd))));
     turnWheel(*view_, before, Qt::ControlModifier, -5);
     QVERIFY(view_->zoom().fits());
+}
+
+// What a view goes through before its picture is compared with a fresh one's: "L" a caret
+// line, "Z+" and "Z-" a zoom step in and out, "R" a size (width x height), "D" the dark
+// palette, "H" another highlight (as a window that is not active may have), "C" the levels
+// coloured, "K" a level limit, "M" a chosen call (an index into the calls), each painted.
+using Steps = QStringList;
+
+void DrawingViewTest::showsTheSamePixelsHoweverItCameThere_data()
+{
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<bool>("dark");
+
+    const int last = static_cast<int>(protocolText(6, u"30"_s, u"0.7"_s).count('\n'));
+    const QString end = u"L"_s + QString::number(last);
+    QTest::newRow("forward line by line")
+        << Steps{u"L0"_s, u"L1"_s, u"L2"_s, u"L3"_s, u"L4"_s, u"L5"_s, u"L6"_s, u"L7"_s} << false;
+    QTest::newRow("forward over runs of segments")
+        << Steps{u"L3"_s, u"L60"_s, u"L61"_s, u"L130"_s} << false;
+    QTest::newRow("back within a run") << Steps{u"L100"_s, u"L99"_s} << false;
+    QTest::newRow("back over runs") << Steps{u"L150"_s, u"L40"_s} << false;
+    QTest::newRow("from after the end back") << Steps{end, u"L30"_s} << false;
+    QTest::newRow("to after the end") << Steps{u"L30"_s, end} << false;
+    QTest::newRow("another call, dark") << Steps{u"L10"_s, u"L11"_s, u"L12"_s, u"L50"_s} << true;
+    QTest::newRow("zoomed, then steps") << Steps{u"L20"_s, u"Z+"_s, u"L21"_s, u"L80"_s} << false;
+    QTest::newRow("zoomed in and out") << Steps{u"L20"_s, u"Z+"_s, u"Z+"_s, u"Z-"_s} << false;
+    QTest::newRow("dark after steps") << Steps{u"L20"_s, u"L70"_s, u"D"_s, u"L71"_s} << false;
+    QTest::newRow("another highlight") << Steps{u"L20"_s, u"H"_s, u"L21"_s, u"H"_s} << false;
+    QTest::newRow("levels coloured, steps") << Steps{u"C"_s, u"L20"_s, u"L70"_s, u"L35"_s} << false;
+    QTest::newRow("a level limit, steps") << Steps{u"L40"_s, u"K3"_s, u"L41"_s, u"L90"_s} << false;
+    QTest::newRow("a chosen call, steps")
+        << Steps{u"M2"_s, u"L10"_s, u"L11"_s, u"L60"_s, u"L12"_s} << true;
+    QTest::newRow("resized, then steps")
+        << Steps{u"L20"_s, u"R700x400"_s, u"L90"_s, u"L45"_s} << false;
+}
+
+// The kept layers, painted again only where the drawing changed, show what a view shown at
+// once at the same line, zoom and size shows.
+void DrawingViewTest::showsTheSamePixelsHoweverItCameThere()
+{
+    QFETCH(Steps, steps);
+    QFETCH(bool, dark);
+    const QByteArray protocol = protocolText(6, u"30"_s, u"0.7"_s);
+    show(protocol, QSize(500, 450));
+    QPalette palette = dark ? darkPalette() : view_->palette();
+    view_->setPalette(palette);
+    // Away from the view, both zoom about the middle.
+    QCursor::setPos(view_->mapToGlobal(QPoint(-50, -50)));
+    int line = 0;
+    int zoom = 0;
+    QSize size = view_->size();
+    for (const QString &step : steps) {
+        if (step.startsWith(u'L')) {
+            line = step.mid(1).toInt();
+            view_->setCaretLine(line);
+        } else if (step == u"D"_s) {
+            palette = darkPalette();
+            view_->setPalette(palette);
+        } else if (step == u"H"_s) {
+            const bool other = palette.color(QPalette::Highlight) != QColor(200, 40, 160);
+            palette.setColor(QPalette::Highlight,
+                             other ? QColor(200, 40, 160) : QColor(40, 90, 160));
+            view_->setPalette(palette);
+        } else if (step == u"C"_s || step.startsWith(u'K') || step.startsWith(u'M')) {
+            app::DrawingLook look = view_->look();
+            look.colouredLevels = look.colouredLevels || step == u"C"_s;
+            look.deepestLevel = step.startsWith(u'K') ? step.mid(1).toInt() : look.deepestLevel;
+            look.markedCall = step.startsWith(u'M') ? step.mid(1).toInt() : look.markedCall;
+            view_->setLook(look);
+        } else if (step.startsWith(u'Z')) {
+            const bool in = step == u"Z+"_s;
+            zoom += in ? 1 : -1;
+            in ? view_->zoomIn() : view_->zoomOut();
+        } else {
+            const QStringList sides = step.mid(1).split(u'x');
+            size = QSize(sides[0].toInt(), sides[1].toInt());
+            view_->resize(size);
+        }
+        QApplication::processEvents();
+    }
+    // What the screen shows: the view paints only where its drawing changed.
+    const QImage walked = view_->screen()->grabWindow(view_->winId()).toImage();
+
+    DrawingView fresh;
+    fresh.setModel(model_.get());
+    fresh.setCaretLine(line);
+    fresh.resize(size);
+    fresh.setPalette(palette);
+    fresh.setLook(view_->look());
+    for (int step = 0; step < std::abs(zoom); ++step) {
+        zoom > 0 ? fresh.zoomIn() : fresh.zoomOut();
+    }
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QCOMPARE(fresh.zoom().transform(size), view_->zoom().transform(size));
+    QCOMPARE(
+        walked.convertToFormat(QImage::Format_RGB32),
+        fresh.screen()->grabWindow(fresh.winId()).toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 BAUM_WIDGET_TEST_MAIN(DrawingViewTest)

@@ -30,6 +30,7 @@
 #include <QTextBlock>
 
 #include <memory>
+#include <set>
 
 #include <unistd.h>
 
@@ -80,6 +81,7 @@ private slots:
     void tellsWhatTheManualShows();
     void followsEveryCaretMove_data();
     void followsEveryCaretMove();
+    void keepsTheDrawingsSizeWhileTheCaretMoves();
     void marksTheCaretsLineInTheTextArea();
     void putsTheCaretOnAClickedLine();
     void findsTheClickedLineZoomedInWithItsKeys();
@@ -401,6 +403,34 @@ void DrawingWindowTest::followsEveryCaretMove()
     }
     QCOMPARE(statusLine(), status);
     QCOMPARE(view().accessibleDescription(), status);
+}
+
+// The status line grows for a longer text and keeps that height while the caret goes on,
+// so the drawing above it does not jump by a line at every other step; a narrow window wraps
+// some of its texts and not others.
+void DrawingWindowTest::keepsTheDrawingsSizeWhileTheCaretMoves()
+{
+    form_->SpinEdit1->setText(u"8"_s);
+    form_->Edit2->setText(u"0.7"_s);
+    QTest::keyClick(form_->Button1, Qt::Key_Return);
+    QTest::keyClick(form_->Button1, Qt::Key_F5);
+    DrawingWindow &window = *opener_->window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(window.minimumSize());
+    QTest::keyClick(&window, Qt::Key_Home);
+    std::set<int> heights;
+    QSize before;
+    int jumps = 0;
+    for (int line = 0; line < 120; ++line) {
+        QTest::keyClick(&window, Qt::Key_Right);
+        QApplication::processEvents();
+        heights.insert(window.findChild<QLabel *>(u"status"_s)->height());
+        // Once the status line has taken a line more, the drawing never takes it back.
+        jumps += line > 0 && view().height() > before.height();
+        before = view().size();
+    }
+    QVERIFY2(heights.size() > 1, "no status text wrapped: the case shows nothing");
+    QCOMPARE(jumps, 0);
 }
 
 // While the drawing is shown, the text area marks the caret's line over its whole width in

@@ -105,7 +105,12 @@ window=$(find_window "$pid" '^Form1$' 20)
 # The classic icon name too, for window lists that read only that one.
 icon_name=$(xprop -id "$window" WM_ICON_NAME)
 [ "$icon_name" = 'WM_ICON_NAME(STRING) = "baumprotokoll"' ] || fail "WM_ICON_NAME: $icon_name"
-icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+# The icon comes once the window has painted its first frame.
+icons_given() {
+    icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+    grep -qF "Icon (256 x 256)" <<<"$icons"
+}
+wait_until 30 icons_given || fail "no icon of 256 pixels ($icons)"
 for size in 16 22 24 32 48 64 128 256; do
     grep -qF "Icon ($size x $size)" <<<"$icons" || fail "no icon of $size pixels ($icons)"
 done

@@ -78,6 +78,7 @@ private slots:
     void tellsScreenReadersWhatItShows();
     void staysOnTheScreen_data();
     void staysOnTheScreen();
+    void measuresTheTextItShowsNow();
 };
 
 void ErrorBoxTest::showsTheWholeMessage_data()
@@ -236,6 +237,29 @@ void ErrorBoxTest::staysOnTheScreen()
              qPrintable(QDebug::toString(box.frameGeometry()) + u" outside "_s +
                         QDebug::toString(screen)));
     QTest::keyClick(&box, Qt::Key_Return);
+}
+
+// The message keeps the sizes it measured only while its text and font stay: a larger font
+// or a longer text, once measured, gives the sizes of what it shows now.
+void ErrorBoxTest::measuresTheTextItShowsNow()
+{
+    QWidget owner;
+    WrappedText message(u"Stapelüberlauf."_s, &owner);
+    message.setWrapWidth(200);
+    const QSize usual = message.sizeHint();
+    const int usualHeight = message.heightForWidth(60);
+
+    QFont larger = message.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    message.setFont(larger);
+    QVERIFY(message.sizeHint().width() > usual.width());
+    QVERIFY(message.heightForWidth(60) > usualHeight);
+
+    message.setFont(QFont());
+    QCOMPARE(message.sizeHint(), usual);
+    message.setText(u"Stapelüberlauf. Stapelüberlauf."_s);
+    QVERIFY(message.sizeHint().width() > usual.width());
+    QVERIFY(message.heightForWidth(60) > usualHeight);
 }
 
 BAUM_WIDGET_TEST_MAIN(ErrorBoxTest)
