@@ -248,6 +248,17 @@ void DrawingPainter::paintCaret(QPainter &painter, const QTransform &zoom, int c
     paintTurtle(painter, pens, zoom, caret);
 }
 
+void DrawingPainter::paint(QPainter &painter, const QTransform &zoom, int caretLine,
+                           const QPalette &palette, const DrawingLook &look) const
+{
+    paintBackground(painter, palette);
+    paintBands(painter, zoom, caretLine, palette, look);
+    const int drawn = drawnSegments(caretLine);
+    paintSegments(painter, zoom, drawn, segmentCount(), Mark::Later, palette, look);
+    paintSegments(painter, zoom, 0, drawn, Mark::Drawn, palette, look);
+    paintCaret(painter, zoom, caretLine, palette, look);
+}
+
 QRectF DrawingPainter::boundsOf(const QTransform &zoom, int begin, int end, Mark mark) const
 {
     if (begin >= end) {

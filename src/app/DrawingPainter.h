@@ -68,6 +68,10 @@ public:
                        const QPalette &palette, const DrawingLook &look = {}) const;
     void paintCaret(QPainter &painter, const QTransform &zoom, int caretLine,
                     const QPalette &palette, const DrawingLook &look = {}) const;
+    // All the parts at once, the later segments faint beside the drawn ones rather than
+    // beneath them: for a device that keeps nothing, such as a printed page.
+    void paint(QPainter &painter, const QTransform &zoom, int caretLine, const QPalette &palette,
+               const DrawingLook &look = {}) const;
 
     // How many segments there are, and how many of them the caret on `caretLine` draws in
     // full colour: the first ones.
