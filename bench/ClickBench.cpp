@@ -170,11 +170,22 @@ void compareWithDrawing(TForm1 &form, double goal)
     app::DrawingWindow window(*form.Memo1, U'.', files);
     window.resize(800, 800);
     window.show();
+    // The floor's text area and view, of the same sizes, which the drawing window does not
+    // follow. They are no windows of the program's: disabled, they are left alone by the
+    // program's box, which otherwise disables them and paints them again.
+    TMemo floorText;
+    floorText.setFont(form.Memo1->font());
+    floorText.resize(form.Memo1->size());
     FloorView floor;
     app::DrawingView &view = *window.findChild<app::DrawingView *>();
     floor.resize(view.size());
-    floor.show();
-    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowExposed(&floor)) {
+    for (QWidget *floorWindow :
+         {static_cast<QWidget *>(&floorText), static_cast<QWidget *>(&floor)}) {
+        floorWindow->setEnabled(false);
+        floorWindow->show();
+    }
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowExposed(&floor) ||
+        !QTest::qWaitForWindowExposed(&floorText)) {
         return;
     }
     const Box box = answeringBoxes([&form] { form.Button1->click(); });
@@ -185,11 +196,11 @@ void compareWithDrawing(TForm1 &form, double goal)
     std::vector<double> clicks;
     std::vector<double> floors;
     for (int run = 0; run < kRuns; ++run) {
-        floors.push_back(millisecondsOf(*form.Memo1, [&] {
-            form.Memo1->clear();
-            form.Memo1->insertPlainText(protocol);
+        floors.push_back(millisecondsOf(floorText, [&] {
+            floorText.clear();
+            floorText.insertPlainText(protocol);
             plainBox(box, &form);
-            model = drawing::ProtocolModel(form.Memo1->toPlainText().toUtf8(), U'.');
+            model = drawing::ProtocolModel(floorText.toPlainText().toUtf8(), U'.');
             floor.lines.clear();
             for (const drawing::ProtocolModel::Segment &segment : model.segments()) {
                 floor.lines.append(QLineF(view.toView(segment.from), view.toView(segment.to)));
