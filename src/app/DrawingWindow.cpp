@@ -282,24 +282,24 @@ QLayout *DrawingWindow::buildCallControls()
 QLayout *DrawingWindow::buildPauseControl()
 {
     auto *row = new QHBoxLayout;
-    auto *pauseLabel = new QLabel(app::messageText(Msg::PauseAtLevel));
-    row->addWidget(pauseLabel);
-    pauseLevel_ = addSpinBox(row, Msg::PauseAtLevelName);
-    pauseLevel_->setObjectName(u"pauseLevel"_s);
+    pauseLevel_ = addSpinBox(row, Msg::PauseAtLevel, Msg::PauseAtLevelName, u"pauseLevel"_s);
     pauseLevel_->setRange(0, 1);
     pauseLevel_->setSpecialValueText(app::messageText(Msg::NoPause));
-    pauseLabel->setBuddy(pauseLevel_);
     row->addStretch();
     return row;
 }
 
-// A spin box whose digits, Backspace, Up and Down are its own; the window's keys stay the
-// window's.
-QSpinBox *DrawingWindow::addSpinBox(QLayout *row, Msg name)
+// A spin box after its label, whose digits, Backspace, Up and Down are its own; the window's
+// keys stay the window's.
+QSpinBox *DrawingWindow::addSpinBox(QLayout *row, Msg label, Msg name, const QString &objectName)
 {
+    auto *caption = new QLabel(app::messageText(label));
+    row->addWidget(caption);
     auto *spin = new QSpinBox;
+    spin->setObjectName(objectName);
     spin->setAccessibleName(app::messageText(name));
     spin->installEventFilter(this);
+    caption->setBuddy(spin);
     row->addWidget(spin);
     return spin;
 }
@@ -307,12 +307,8 @@ QSpinBox *DrawingWindow::addSpinBox(QLayout *row, Msg name)
 QLayout *DrawingWindow::buildLevelControls()
 {
     auto *row = new QHBoxLayout;
-    auto *limitLabel = new QLabel(app::messageText(Msg::LevelLimit));
-    row->addWidget(limitLabel);
-    levelLimit_ = addSpinBox(row, Msg::LevelLimitName);
-    levelLimit_->setObjectName(u"levelLimit"_s);
+    levelLimit_ = addSpinBox(row, Msg::LevelLimit, Msg::LevelLimitName, u"levelLimit"_s);
     levelLimit_->setRange(1, 1);
-    limitLabel->setBuddy(levelLimit_);
     connect(levelLimit_, &QSpinBox::valueChanged, this,
             dispatched(this, &DrawingWindow::levelLimitChanged));
     levelsButton_ = addStepButton(row, Msg::PlayLevels, Msg::PlayLevelsTip,

@@ -74,7 +74,7 @@ private:
 
     QPushButton *addButton(QLayout *row, app::Msg caption, Action action);
     QPushButton *addStepButton(QLayout *row, app::Msg caption, app::Msg tip, Action action);
-    QSpinBox *addSpinBox(QLayout *row, app::Msg name);
+    QSpinBox *addSpinBox(QLayout *row, app::Msg label, app::Msg name, const QString &objectName);
     void addKeys(const QList<QKeySequence> &keys, const std::function<void()> &action);
     void buildControls();
     QLayout *buildCallControls();
