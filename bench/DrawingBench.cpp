@@ -10,6 +10,7 @@
 // ratios round by round.
 
 #include "Figures.h"
+#include "TreeProtocol.h"
 
 #include "app/AppMessages.h"
 #include "app/DrawingFit.h"
@@ -21,10 +22,6 @@
 
 #include "widgets/TApplication.h"
 #include "widgets/TMemo.h"
-
-#include "runtime/DecimalText.h"
-#include "runtime/LineSink.h"
-#include "runtime/ProtocolWriter.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -52,36 +49,12 @@ using drawing::ProtocolModel;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kLines = 9362;
+constexpr int kLines = bench::kTreeLines;
 constexpr int kRuns = 41;
 constexpr int kPlayingRounds = 5;
 constexpr int kPlayingMilliseconds = 1500;
 constexpr int kSpeed = 1000;
 constexpr int kTickMilliseconds = 16;
-
-class TextSink : public runtime::LineSink
-{
-public:
-    void add(const runtime::ProtocolLine &line) override
-    {
-        if (lines_ < kLines) {
-            text += line.text + u'\n';
-            ++lines_;
-        }
-    }
-    QString text;
-
-private:
-    int lines_ = 0;
-};
-
-QString treeProtocol(const QString &factor)
-{
-    TextSink sink;
-    runtime::ProtocolWriter(sink, U'.')
-        .write(12, runtime::textToFloat(u"30"_s, U'.'), runtime::textToFloat(factor, U'.'));
-    return sink.text;
-}
 
 // The floor: the view's segments in an image at the screen's pixel ratio, drawn with the
 // pen the view draws its lines with; a repaint copies it.
@@ -368,14 +341,14 @@ int main(int /*argc*/, char *argv[])
     if (!bench.start()) {
         return 1;
     }
-    bench.setProtocol(treeProtocol(u"0.7"_s));
+    bench.setProtocol(QString::fromUtf8(bench::treeProtocol(u"0.7"_s)));
     bench.repaintAndStep();
     std::printf("  playing at %d lines a second, CPU time per wall time (goal <= 10 %% of a "
                 "core), %d rounds of %d ms:\n",
                 kSpeed, kPlayingRounds, kPlayingMilliseconds);
-    bench.setProtocol(treeProtocol(u"1"_s));
+    bench.setProtocol(QString::fromUtf8(bench::treeProtocol(u"1"_s)));
     bench.playing("factor 1 (the form's)");
-    bench.setProtocol(treeProtocol(u"0.7"_s));
+    bench.setProtocol(QString::fromUtf8(bench::treeProtocol(u"0.7"_s)));
     bench.playing("factor 0.7");
     bench.recursion();
     return 0;

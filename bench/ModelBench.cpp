@@ -8,12 +8,11 @@
 // line. Rounds alternate; medians with the range of the ratios round by round.
 
 #include "Figures.h"
+#include "TreeProtocol.h"
 
 #include "drawing/ProtocolModel.h"
 
 #include "runtime/DecimalText.h"
-#include "runtime/LineSink.h"
-#include "runtime/ProtocolWriter.h"
 
 #include <QByteArray>
 
@@ -34,33 +33,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Real = long double;
-constexpr int kLines = 9362;
+constexpr int kLines = bench::kTreeLines;
 constexpr int kRounds = 31;
-
-class TextSink : public runtime::LineSink
-{
-public:
-    void add(const runtime::ProtocolLine &line) override
-    {
-        if (lines_ < kLines) {
-            text += line.utf8;
-            text += '\n';
-            ++lines_;
-        }
-    }
-    QByteArray text;
-
-private:
-    int lines_ = 0;
-};
-
-QByteArray treeProtocol(const QString &factor)
-{
-    TextSink sink;
-    runtime::ProtocolWriter(sink, U'.')
-        .write(12, runtime::textToFloat(u"30"_s, U'.'), runtime::textToFloat(factor, U'.'));
-    return sink.text;
-}
 
 // A walk of moves and turns that never repeats a number.
 QByteArray handWritten()
@@ -206,8 +180,8 @@ int main()
 {
     std::printf("model-bench: %d lines, %d alternating rounds, %u cores\n", kLines, kRounds,
                 std::thread::hardware_concurrency());
-    compare("depth 12, 30, factor 1", treeProtocol(u"1"_s));
-    compare("depth 12, 30, factor 0.7", treeProtocol(u"0.7"_s));
+    compare("depth 12, 30, factor 1", bench::treeProtocol(u"1"_s));
+    compare("depth 12, 30, factor 0.7", bench::treeProtocol(u"0.7"_s));
     compare("a number on every line", handWritten());
     std::printf("  goal: ratio <= 2 for each\n");
     return 0;

@@ -9,13 +9,10 @@
 // alternate with the floors; medians and the range of the ratios over the runs.
 
 #include "Figures.h"
+#include "TreeProtocol.h"
 
 #include "drawing/LevelCounts.h"
 #include "drawing/ProtocolModel.h"
-
-#include "runtime/DecimalText.h"
-#include "runtime/LineSink.h"
-#include "runtime/ProtocolWriter.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -34,25 +31,8 @@ using drawing::ProtocolModel;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kLines = 9362;
 constexpr int kRuns = 41;
 constexpr int kLevelLimit = 6;
-
-class TextSink : public runtime::LineSink
-{
-public:
-    void add(const runtime::ProtocolLine &line) override
-    {
-        if (lines_ < kLines) {
-            text += line.utf8 + '\n';
-            ++lines_;
-        }
-    }
-    QByteArray text;
-
-private:
-    int lines_ = 0;
-};
 
 // Keeps what the questions answer, so that none is left out by the compiler.
 volatile long long kept = 0;
@@ -78,10 +58,8 @@ std::vector<double> ratios(const std::vector<double> &measured, const std::vecto
 int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
-    TextSink sink;
-    runtime::ProtocolWriter(sink, U'.')
-        .write(12, runtime::textToFloat(u"30"_s, U'.'), runtime::textToFloat(u"0.7"_s, U'.'));
-    const ProtocolModel model(sink.text, U'.');
+    const QByteArray text = bench::treeProtocol(u"0.7"_s);
+    const ProtocolModel model(text, U'.');
     const drawing::CallTree &tree = model.callTree();
     const int lines = static_cast<int>(model.lines().size());
 
@@ -147,7 +125,7 @@ int main(int argc, char *argv[])
          }},
         {"the model of the text, read", 1,
          [&](int) {
-             const ProtocolModel read(sink.text, U'.');
+             const ProtocolModel read(text, U'.');
              kept = kept + static_cast<long long>(read.segments().size());
          }},
         {"the counts per level", 1,
