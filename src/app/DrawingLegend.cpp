@@ -4,41 +4,12 @@
 
 #include "app/AppMessages.h"
 #include "app/DrawingPainter.h"
+#include "app/LegendSample.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
 
 namespace app {
-
-namespace {
-
-// A sample of one mark on the drawing's background, three times as long as a line is high.
-class Sample : public QWidget
-{
-public:
-    explicit Sample(DrawingPainter::Mark mark) : mark_(mark) {}
-
-    QSize sizeHint() const override
-    {
-        const int height = fontMetrics().height();
-        return {3 * height, height};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent * /*event*/) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Base));
-        DrawingPainter::paintSample(painter, mark_, rect(), palette());
-    }
-
-private:
-    DrawingPainter::Mark mark_;
-};
-
-} // namespace
 
 DrawingLegend::DrawingLegend(QWidget *parent) : QWidget(parent)
 {
@@ -56,7 +27,10 @@ DrawingLegend::DrawingLegend(QWidget *parent) : QWidget(parent)
     for (const auto &[mark, text] : entries) {
         const int row = place / 2;
         const int column = 2 * (place % 2);
-        grid->addWidget(new Sample(mark), row, column);
+        const auto paint = [mark](QPainter &painter, const QRectF &box, const QPalette &palette) {
+            DrawingPainter::paintSample(painter, mark, box, palette);
+        };
+        grid->addWidget(new LegendSample(3, paint), row, column);
         grid->addWidget(new QLabel(messageText(text)), row, column + 1);
         ++place;
     }

@@ -4,10 +4,10 @@
 
 #include "app/AppMessages.h"
 #include "app/DrawingPainter.h"
+#include "app/LegendSample.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
 
 namespace app {
 
@@ -15,32 +15,6 @@ namespace {
 
 // The levels side by side, so many a row.
 constexpr int kPerRow = 4;
-
-// A sample of one level's lines on the drawing's background.
-class LevelSample : public QWidget
-{
-public:
-    LevelSample(int level, const DrawingLook &look) : level_(level), look_(look) {}
-
-    QSize sizeHint() const override
-    {
-        const int height = fontMetrics().height();
-        return {2 * height, height};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent * /*event*/) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Base));
-        DrawingPainter::paintLevelSample(painter, level_, look_, rect(), palette());
-    }
-
-private:
-    int level_;
-    DrawingLook look_;
-};
 
 } // namespace
 
@@ -65,7 +39,11 @@ void LevelLegend::showLevels(int deepestLevel, const DrawingLook &look)
     for (int level = 1; level <= deepestLevel; ++level) {
         const int row = (level - 1) / kPerRow;
         const int column = 2 * ((level - 1) % kPerRow);
-        grid_->addWidget(new LevelSample(level, look), row, column);
+        const auto paint = [level, look](QPainter &painter, const QRectF &box,
+                                         const QPalette &palette) {
+            DrawingPainter::paintLevelSample(painter, level, look, box, palette);
+        };
+        grid_->addWidget(new LegendSample(2, paint), row, column);
         grid_->addWidget(new QLabel(formatMessage(Msg::LegendLevel, {QString::number(level)})), row,
                          column + 1);
     }
