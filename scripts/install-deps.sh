@@ -27,7 +27,8 @@ needs[fuzz]="make cmake clang libclang-rt-14-dev qt6-base-dev libgl-dev"
 why[fuzz]="das Fuzzing"
 needs[bench]="${needs[test]} libbenchmark-dev libxcb-damage0-dev"
 why[bench]="die Benchmarks"
-needs[package]="${needs[run]}"
+# cpack finds the programs among the files it packs with file(1), for dpkg-shlibdeps.
+needs[package]="${needs[run]} file"
 why[package]="das Debian-Paket"
 needs[package-test]="${needs[package]} git lintian devscripts desktop-file-utils appstream man-db
                      xvfb xauth xdotool"
