@@ -4,8 +4,6 @@
 
 #include "app/PaperPages.h"
 
-#include <cctype>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace app {
@@ -14,11 +12,6 @@ namespace {
 
 // The program that makes the document, as its information names it.
 constexpr QStringView kCreator = u"baumprotokoll";
-
-// An entry of the cross-reference table: the object's place in ten digits, its generation
-// in five, its kind, and a line end of two characters.
-constexpr qsizetype kEntryLength = 20;
-constexpr qsizetype kPlaceDigits = 10;
 
 } // namespace
 
@@ -34,37 +27,12 @@ PdfDocument::PdfDocument(const QPageLayout &layout, const QString &title)
 
 QByteArray PdfDocument::withoutCreationDate(QByteArray pdf)
 {
-    static constexpr QByteArrayView kEntry = "\n/CreationDate (";
-    static constexpr QByteArrayView kTable = "\nxref\n";
-    static constexpr QByteArrayView kStart = "\nstartxref\n";
+    static constexpr QByteArrayView kEntry = "/CreationDate (";
     const qsizetype entry = pdf.indexOf(kEntry);
-    const qsizetype entryEnd = entry < 0 ? -1 : pdf.indexOf(')', entry) + 1;
-    const qsizetype table = pdf.lastIndexOf(kTable);
-    const qsizetype start = pdf.lastIndexOf(kStart);
-    if (entryEnd <= 0 || table < entryEnd || start < table) {
-        return pdf;
+    const qsizetype end = entry < 0 ? -1 : pdf.indexOf(')', entry + kEntry.size());
+    if (end > 0) {
+        pdf.replace(entry, end + 1 - entry, QByteArray(end + 1 - entry, ' '));
     }
-    const qsizetype removed = entryEnd - entry;
-    // The table's first line is "0 COUNT"; its entries follow.
-    const qsizetype heading = table + kTable.size();
-    const qsizetype firstEntry = pdf.indexOf('\n', heading) + 1;
-    const QList<QByteArray> range = pdf.mid(heading, firstEntry - 1 - heading).split(' ');
-    const qsizetype count = range.size() == 2 ? range[1].toLongLong() : 0;
-    for (qsizetype at = firstEntry; at < firstEntry + count * kEntryLength; at += kEntryLength) {
-        const qsizetype place = pdf.mid(at, kPlaceDigits).toLongLong();
-        if (place > entry) {
-            pdf.replace(at, kPlaceDigits,
-                        QByteArray::number(place - removed).rightJustified(kPlaceDigits, '0'));
-        }
-    }
-    const qsizetype number = start + kStart.size();
-    qsizetype numberEnd = number;
-    while (numberEnd < pdf.size() && std::isdigit(static_cast<unsigned char>(pdf[numberEnd]))) {
-        ++numberEnd;
-    }
-    const qsizetype tableStart = pdf.mid(number, numberEnd - number).toLongLong();
-    pdf.replace(number, numberEnd - number, QByteArray::number(tableStart - removed));
-    pdf.remove(entry, removed);
     return pdf;
 }
 

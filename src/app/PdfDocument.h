@@ -26,8 +26,8 @@ public:
     QByteArray bytes() const { return withoutCreationDate(bytes_); }
 
     // `pdf` as Qt's PDF writer writes it, without the time it was made: the entry of the
-    // document's information that holds it taken out, and the table of where each object
-    // begins moved as far.
+    // document's information that holds it blanked out, so that no object moves and the table
+    // of where each begins stays right.
     static QByteArray withoutCreationDate(QByteArray pdf);
 
 private:
