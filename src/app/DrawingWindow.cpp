@@ -7,6 +7,7 @@
 #include "app/LevelLegend.h"
 #include "app/OpenCallsPanel.h"
 #include "app/PaperPages.h"
+#include "app/PdfDocument.h"
 #include "app/PictureFiles.h"
 #include "app/ProtocolFiles.h"
 
@@ -874,13 +875,21 @@ void DrawingWindow::print()
         return;
     }
     const bool withProtocol = !withoutProtocol->isChecked();
-    const PaperPages pages(printer, content, PaperPages::FirstPage::Drawing, withProtocol);
     const bool range = printer.printRange() == QPrinter::PageRange;
-    if (!pages.paint(range ? printer.fromPage() : 1,
-                     range ? printer.toPage() : std::numeric_limits<int>::max())) {
-        const QString name =
-            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        throw runtime::Exception(app::formatMessage(Msg::PrintFailed, {name}));
+    const int first = range ? printer.fromPage() : 1;
+    const int last = range ? printer.toPage() : std::numeric_limits<int>::max();
+    if (!printer.outputFileName().isEmpty()) {
+        // Printed to a file: made in memory and saved as every other file, so that a full disk
+        // or a name that is no regular file leaves the old file as it was, and says why.
+        PdfDocument document(printer.pageLayout(), printer.docName());
+        PaperPages(document.device(), content, PaperPages::FirstPage::Drawing, withProtocol)
+            .paint(first, last);
+        ProtocolFiles::write(printer.outputFileName(), document.bytes());
+        return;
+    }
+    const PaperPages pages(printer, content, PaperPages::FirstPage::Drawing, withProtocol);
+    if (!pages.paint(first, last)) {
+        throw runtime::Exception(app::formatMessage(Msg::PrintFailed, {printer.printerName()}));
     }
 }
 

@@ -32,6 +32,7 @@
 #include <memory>
 #include <set>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -108,6 +109,8 @@ private slots:
     void savesAWorksheetWithItsKey();
     void printsToAFileWithItsKey_data();
     void printsToAFileWithItsKey();
+    void printsToAFileAsItSavesOne_data();
+    void printsToAFileAsItSavesOne();
     void savesNoPictureOfAnInvalidLine_data();
     void savesNoPictureOfAnInvalidLine();
     void reportsAFileItCannotWrite_data();
@@ -131,6 +134,8 @@ private:
     // Presses the button `caption`, types `path` into the file dialog, and answers the error
     // box, if one comes.
     AnsweredBox saveWith(const QString &caption, const QString &path);
+    static AnsweredBox printWithKey(DrawingWindow &window, const QString &path,
+                                    bool withoutProtocol, QString *title = nullptr);
     // The playing window of its own, with a clock that stands still until the test moves it.
     std::unique_ptr<DrawingWindow> playingWindow(qint64 &now);
     void activate(QWidget &window);
@@ -237,6 +242,25 @@ AnsweredBox DrawingWindowTest::saveWith(const QString &caption, const QString &p
         box = answeringErrorBoxes([&] { QTest::mouseClick(button(caption), Qt::LeftButton); });
     });
     return box;
+}
+
+// Ctrl+P, and in Qt's print dialog the file `path`, with or without the protocol.
+AnsweredBox DrawingWindowTest::printWithKey(DrawingWindow &window, const QString &path,
+                                            bool withoutProtocol, QString *title)
+{
+    const ModalAnswer<QPrintDialog> dialog([&](QPrintDialog &shown) {
+        if (title != nullptr) {
+            *title = shown.windowTitle();
+        }
+        auto *name = shown.findChild<QLineEdit *>(u"filename"_s);
+        QVERIFY(name != nullptr);
+        name->setText(path);
+        auto *leaveOut = shown.findChild<QCheckBox *>(u"withoutProtocol"_s);
+        QVERIFY(leaveOut != nullptr);
+        leaveOut->setChecked(withoutProtocol);
+        shown.accept();
+    });
+    return answeringErrorBoxes([&] { QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier); });
 }
 
 std::unique_ptr<DrawingWindow> DrawingWindowTest::playingWindow(qint64 &now)
@@ -1091,24 +1115,45 @@ void DrawingWindowTest::printsToAFileWithItsKey()
     QTemporaryDir directory;
     const QString path = directory.filePath(u"gedruckt.pdf"_s);
     QString title;
-    const ModalAnswer<QPrintDialog> dialog([&](QPrintDialog &shown) {
-        title = shown.windowTitle();
-        auto *name = shown.findChild<QLineEdit *>(u"filename"_s);
-        QVERIFY(name != nullptr);
-        name->setText(path);
-        auto *leaveOut = shown.findChild<QCheckBox *>(u"withoutProtocol"_s);
-        QVERIFY(leaveOut != nullptr);
-        leaveOut->setChecked(withoutProtocol);
-        shown.accept();
-    });
-    const AnsweredBox box =
-        answeringErrorBoxes([&] { QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier); });
+    const AnsweredBox box = printWithKey(window, path, withoutProtocol, &title);
     QVERIFY2(!box.shown, qPrintable(box.text));
     QCOMPARE(title, u"Drucken"_s);
     const QByteArray printed = contentsOf(path);
     QVERIFY(printed.startsWith("%PDF"));
     QCOMPARE(printed.count("/Type /Page\n"), pages);
     QVERIFY(!printed.contains("/Subtype /Image"));
+}
+
+void DrawingWindowTest::printsToAFileAsItSavesOne_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a link to nothing")
+        << false << u"Die symbolische Verknüpfung zeigt auf nichts."_s;
+    QTest::newRow("a named pipe") << true << u"Der Name gehört einer benannten Pipe"_s;
+}
+
+// A file printed to is written as a saved picture is: a name that is no regular file is
+// refused with the reason, and left as it was.
+void DrawingWindowTest::printsToAFileAsItSavesOne()
+{
+    QFETCH(bool, pipe);
+    QFETCH(QString, reason);
+    DrawingWindow &window = drawWorkedExample();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTemporaryDir directory;
+    const QString path = directory.filePath(u"gedruckt.pdf"_s);
+    if (pipe) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else {
+        QVERIFY(QFile::link(u"nichts.pdf"_s, path));
+    }
+    const AnsweredBox box = printWithKey(window, path, false);
+    QVERIFY2(box.text.contains(reason), qPrintable(box.text));
+    QCOMPARE(
+        QDir(directory.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{u"gedruckt.pdf"_s});
+    QCOMPARE(QFileInfo(path).isSymLink(), !pipe);
 }
 
 void DrawingWindowTest::savesNoPictureOfAnInvalidLine_data()
