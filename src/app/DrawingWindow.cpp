@@ -816,8 +816,7 @@ void DrawingWindow::savePicture()
 
 void DrawingWindow::saveWorksheet()
 {
-    const PictureFile &worksheet = PictureFile::of(u".pdf"_s);
-    saveAs(Msg::SaveWorksheet, PictureFile::worksheetFilters(), worksheet.suffix.toString());
+    saveAs(Msg::SaveWorksheet, PictureFile::worksheetFilters(), u"pdf"_s);
 }
 
 // The picture in the format of the chosen filter, or else the one that the file's name ends

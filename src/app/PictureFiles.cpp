@@ -89,7 +89,7 @@ QString PictureFile::worksheetFilters()
 {
     QStringList filters;
     for (const PictureFile &file : kFiles) {
-        if (file.bytes == &worksheet || file.bytes == &worksheetAlone) {
+        if (file.suffix == u"pdf") {
             filters.append(file.dialogFilter());
         }
     }
@@ -101,13 +101,21 @@ const PictureFile &PictureFile::of(const QString &path, const QString &filter)
     const auto endsWith = [&path](const PictureFile &file) {
         return path.endsWith(u"."_s + file.suffix.toString(), Qt::CaseInsensitive);
     };
+    const auto chosen = [&filter](const PictureFile &file) {
+        return file.dialogFilter() == filter;
+    };
     for (const PictureFile &file : kFiles) {
-        if (file.dialogFilter() == filter && endsWith(file)) {
+        if (chosen(file) && endsWith(file)) {
             return file;
         }
     }
-    const auto ending = std::find_if(kFiles.begin(), kFiles.end(), endsWith);
-    return ending != kFiles.end() ? *ending : kFiles.front();
+    // A name of another format's ending is a picture of that format; an ending of no format
+    // keeps the chosen one.
+    auto found = std::find_if(kFiles.begin(), kFiles.end(), endsWith);
+    if (found == kFiles.end()) {
+        found = std::find_if(kFiles.begin(), kFiles.end(), chosen);
+    }
+    return found != kFiles.end() ? *found : kFiles.front();
 }
 
 } // namespace app

@@ -44,7 +44,7 @@ struct PictureFile
     // The save dialog's filters of the worksheets, with the protocol and without.
     static QString worksheetFilters();
     // The row of `filter`, where `path` has its ending (in any case); else the row whose
-    // ending `path` has, or the first.
+    // ending `path` has; else the row of `filter`, or the first.
     static const PictureFile &of(const QString &path, const QString &filter = {});
 };
 

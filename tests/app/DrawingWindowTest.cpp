@@ -1089,6 +1089,11 @@ void DrawingWindowTest::savesAWorksheetWithItsKey()
     saveWithKey(u"ohne"_s, alone);
     QCOMPARE(contentsOf(directory.filePath(u"ohne.pdf"_s)),
              app::Worksheet::bytes(window.model(), text, false));
+    // A name of its own ending is a worksheet still, of the filter chosen.
+    activate(window);
+    saveWithKey(u"ohne.v2"_s, alone);
+    QCOMPARE(contentsOf(directory.filePath(u"ohne.v2"_s)),
+             app::Worksheet::bytes(window.model(), text, false));
 
     const AnsweredBox box = saveWith(u"Bild speichern…"_s, directory.filePath(u"bild.pdf"_s));
     QVERIFY2(!box.shown, qPrintable(box.text));
