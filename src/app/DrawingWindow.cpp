@@ -192,12 +192,8 @@ void DrawingWindow::buildControls()
     addStepButton(steps, Msg::Last, Msg::LastTip, &DrawingWindow::toLast);
 
     auto *settings = new QHBoxLayout;
-    auto *speedLabel = new QLabel(app::messageText(Msg::Speed));
-    speed_ = new QSpinBox;
-    speed_->setObjectName(u"speed"_s);
+    speed_ = addSpinBox(settings, Msg::Speed, Msg::SpeedName, u"speed"_s);
     speed_->setRange(ProtocolPlayer::kSlowest, ProtocolPlayer::kFastest);
-    speed_->setAccessibleName(app::messageText(Msg::SpeedName));
-    speedLabel->setBuddy(speed_);
     const auto speedChanged = [this](int value) {
         speed_->setSuffix(app::messageText(value == 1 ? Msg::SpeedUnitOne : Msg::SpeedUnit));
         player_.setSpeed(value);
@@ -206,14 +202,10 @@ void DrawingWindow::buildControls()
     connect(speed_, &QSpinBox::valueChanged, this, speedChanged);
     speed_->setValue(player_.speed());
     speedChanged(player_.speed());
-    // Its digits, Backspace, Up and Down set the speed; the window's keys stay the window's.
-    speed_->installEventFilter(this);
     zoom_ = new QLabel;
     zoom_->setObjectName(u"zoom"_s);
     zoom_->setToolTip(app::messageText(Msg::ZoomTip));
     showZoom();
-    settings->addWidget(speedLabel);
-    settings->addWidget(speed_);
     settings->addStretch();
     settings->addWidget(zoom_);
     fullScreenButton_ = addStepButton(settings, Msg::FullScreen, Msg::FullScreenTip,
