@@ -340,6 +340,23 @@ bool DrawingPainter::limits(const DrawingLook &look) const
     return look.deepestLevel < model_->callTree().deepestLevel();
 }
 
+// The lowest and the deepest level of the segments that the lines from `first` to `last` draw
+// (none: the lowest above the deepest). A run of a few lines, as a caret step inks, so asks
+// for its own levels only, however deep a protocol written by hand nests its calls.
+std::pair<int, int> DrawingPainter::levelsOf(int first, int last) const
+{
+    const auto &segments = model_->segments();
+    const auto begin = segments.begin() + model_->segmentsThrough(first - 1);
+    const auto end = segments.begin() + model_->segmentsThrough(last);
+    int lowest = std::numeric_limits<int>::max();
+    int deepest = -1;
+    for (auto segment = begin; segment != end; ++segment) {
+        lowest = std::min(lowest, segment->level);
+        deepest = std::max(deepest, segment->level);
+    }
+    return {lowest, deepest};
+}
+
 // The segments that the lines from `first` to `last` draw, of the levels `look` shows, with
 // `pen`: at once when it shows them all, else level by level.
 void DrawingPainter::drawRun(QPainter &painter, int first, int last, const DrawingLook &look,
@@ -351,7 +368,8 @@ void DrawingPainter::drawRun(QPainter &painter, int first, int last, const Drawi
         painter.drawLines(lines_.constData() + begin, model_->segmentsThrough(last) - begin);
         return;
     }
-    for (int level = 0; level <= look.deepestLevel; ++level) {
+    const auto [lowest, deepest] = levelsOf(first, last);
+    for (int level = lowest; level <= std::min(deepest, look.deepestLevel); ++level) {
         const drawing::ProtocolModel::Span span = model_->levelSegments(level, first, last);
         painter.drawLines(levelLines_.constData() + span.begin, span.size());
     }
@@ -366,8 +384,8 @@ void DrawingPainter::paintLines(QPainter &painter, const Pens &pens, int first, 
         drawRun(painter, first, last, look, pens.of(drawn ? Mark::Drawn : Mark::Later));
         return;
     }
-    const int deepest = std::min(look.deepestLevel, model_->callTree().deepestLevel());
-    for (int level = 0; level <= deepest; ++level) {
+    const auto [lowest, deepest] = levelsOf(first, last);
+    for (int level = lowest; level <= std::min(deepest, look.deepestLevel); ++level) {
         const drawing::ProtocolModel::Span span = model_->levelSegments(level, first, last);
         painter.setPen(pens.ofLevel(level, drawn, look));
         painter.drawLines(levelLines_.constData() + span.begin, span.size());

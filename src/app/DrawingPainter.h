@@ -108,6 +108,7 @@ public:
 private:
     struct Pens;
     bool limits(const DrawingLook &look) const;
+    std::pair<int, int> levelsOf(int first, int last) const;
     void drawRun(QPainter &painter, int first, int last, const DrawingLook &look,
                  const QPen &pen) const;
     void paintLines(QPainter &painter, const Pens &pens, int first, int last, bool drawn,
