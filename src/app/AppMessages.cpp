@@ -161,6 +161,8 @@ QString messageText(Msg id)
         return u"Farben der Ebenen"_s;
     case Msg::LegendLevel:
         return u"Ebene %s"_s;
+    case Msg::LegendFurtherLevels:
+        return u"Ebenen %s bis %s: dieselben Farben von vorn"_s;
     case Msg::Status:
         return u"Zeile %s von %s · Ebene %s · %s"_s;
     case Msg::StatusAfterEnd:

@@ -86,6 +86,7 @@ enum class Msg
     LegendWayBack,
     LevelLegendName,
     LegendLevel,
+    LegendFurtherLevels,
     Status,
     StatusAfterEnd,
     StatusEmpty,

@@ -6,8 +6,12 @@
 #include "app/DrawingPainter.h"
 #include "app/LegendSample.h"
 
+#include "drawing/LevelLooks.h"
+
 #include <QGridLayout>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace app {
 
@@ -15,6 +19,9 @@ namespace {
 
 // The levels side by side, so many a row.
 constexpr int kPerRow = 4;
+// The levels shown one by one: twice through the colours. A protocol written by hand may nest
+// its calls thousands deep; the deeper levels take the same colours again, which one line says.
+constexpr int kMostLevels = 2 * static_cast<int>(drawing::LevelLooks::kColours.size());
 
 } // namespace
 
@@ -36,7 +43,8 @@ void LevelLegend::showLevels(int deepestLevel, const DrawingLook &look)
         delete item->widget();
         delete item;
     }
-    for (int level = 1; level <= deepestLevel; ++level) {
+    const int shown = std::min(deepestLevel, kMostLevels);
+    for (int level = 1; level <= shown; ++level) {
         const int row = (level - 1) / kPerRow;
         const int column = 2 * ((level - 1) % kPerRow);
         const auto paint = [level, look](QPainter &painter, const QRectF &box,
@@ -46,6 +54,11 @@ void LevelLegend::showLevels(int deepestLevel, const DrawingLook &look)
         grid_->addWidget(new LegendSample(2, paint), row, column);
         grid_->addWidget(new QLabel(formatMessage(Msg::LegendLevel, {QString::number(level)})), row,
                          column + 1);
+    }
+    if (deepestLevel > shown) {
+        const QString further = formatMessage(
+            Msg::LegendFurtherLevels, {QString::number(shown + 1), QString::number(deepestLevel)});
+        grid_->addWidget(new QLabel(further), (shown - 1) / kPerRow + 1, 0, 1, 2 * kPerRow);
     }
 }
 

@@ -89,6 +89,7 @@ private slots:
     void playsTheLevelsOneAfterAnother();
     void pausesWhereACallOfTheLevelBegins();
     void coloursTheLevels();
+    void namesTheLevelsOfADeepProtocolBriefly();
     void countsTheCallsAndLinesOfEveryLevel_data();
     void countsTheCallsAndLinesOfEveryLevel();
 
@@ -538,6 +539,27 @@ void DrawingCallsTest::coloursTheLevels()
     QTest::mouseClick(colours, Qt::LeftButton);
     save(svg);
     QCOMPARE(contentsOf(svg), toolPicture(protocol, {u"--svg"_s}));
+}
+
+// Calls nested 40 deep, as a protocol written by hand may: the legend names two rounds of the
+// colours, and the deeper levels in one line.
+void DrawingCallsTest::namesTheLevelsOfADeepProtocolBriefly()
+{
+    DrawingWindow &window =
+        open(QByteArray("VW 1\n").repeated(40) + QByteArray("RW 1\n").repeated(40));
+    QTest::mouseClick(window.findChild<QCheckBox *>(), Qt::LeftButton);
+    auto *legend = window.findChild<app::LevelLegend *>();
+    QTRY_VERIFY(legend->isVisible());
+    QStringList names;
+    for (const QLabel *label : legend->findChildren<QLabel *>()) {
+        names.append(label->text());
+    }
+    QStringList expected;
+    for (int level = 1; level <= 16; ++level) {
+        expected.append(u"Ebene %1"_s.arg(level));
+    }
+    expected.append(u"Ebenen 17 bis 40: dieselben Farben von vorn"_s);
+    QCOMPARE(names, expected);
 }
 
 void DrawingCallsTest::countsTheCallsAndLinesOfEveryLevel_data()
