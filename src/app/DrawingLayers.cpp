@@ -17,18 +17,21 @@ void DrawingLayers::paint(QPainter &device, const QTransform &zoom, int caretLin
 {
     // A window that is not active, or disabled while a box is up, may have another
     // highlight: that changes only the band.
+    // The call chosen in the list changes only the band.
+    DrawingLook segmentsLook = look;
+    segmentsLook.markedCall = -1;
     const Key key{zoom,
                   painter_.size(),
                   ratio,
                   palette.color(QPalette::Base).rgb(),
                   palette.color(QPalette::Text).rgb(),
-                  look};
+                  segmentsLook};
     if (!valid_ || !(key == key_)) {
         renew(key);
     }
     const int drawn = painter_.drawnSegments(caretLine);
     showFaint(drawn < painter_.segmentCount(), palette);
-    showBand(caretLine, palette);
+    showBand(caretLine, palette, look);
     inkThrough(drawn, palette);
     compose(stale_, palette);
     device.drawImage(QPointF(), picture_);
@@ -71,7 +74,8 @@ void DrawingLayers::renew(const Key &key)
     bandSpan_ = {};
     bandColour_ = 0;
     bandBounds_ = {};
-    chosenBounds_ = painter_.chosenBounds(key.zoom, key.look);
+    chosenBounds_ = {};
+    markedCall_ = -1;
     inkedSegments_ = 0;
     stale_ = QRectF(QPointF(), key.size);
 }
@@ -111,12 +115,12 @@ void DrawingLayers::showFaint(bool shown, const QPalette &palette)
     }
 }
 
-// Another call's band takes the place of the one before.
-void DrawingLayers::showBand(int caretLine, const QPalette &palette)
+// Another call's band, or another chosen call's, takes the place of the one before.
+void DrawingLayers::showBand(int caretLine, const QPalette &palette, const DrawingLook &look)
 {
     const DrawingPainter::ProtocolSpan span = painter_.bandSegments(caretLine);
     const QRgb colour = palette.color(QPalette::Highlight).rgb();
-    if (span == bandSpan_ && colour == bandColour_) {
+    if (span == bandSpan_ && colour == bandColour_ && look.markedCall == markedCall_) {
         return;
     }
     bandColour_ = colour;
@@ -131,8 +135,10 @@ void DrawingLayers::showBand(int caretLine, const QPalette &palette)
     layer.setCompositionMode(QPainter::CompositionMode_SourceOver);
     stale_ |= bandBounds_;
     bandSpan_ = span;
+    markedCall_ = look.markedCall;
+    chosenBounds_ = painter_.chosenBounds(key_.zoom, look);
     bandBounds_ = painter_.boundsOf(key_.zoom, span.begin, span.end, Mark::Call) | chosenBounds_;
-    painter_.paintBands(layer, key_.zoom, caretLine, palette, key_.look);
+    painter_.paintBands(layer, key_.zoom, caretLine, palette, look);
     stale_ |= bandBounds_;
 }
 

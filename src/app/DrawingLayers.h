@@ -16,14 +16,14 @@ class QPalette;
 namespace app {
 
 // A DrawingPainter's drawing kept as images at the device's pixel ratio, so that a repaint
-// copies them: the bands of the caret line's call and of the chosen call, all segments faint, the
-// segments drawn in full colour up to the caret's (in runs of kRun), and the picture of them
-// together on the background. A caret step forward inks only the runs it completes; a step back,
-// another call or highlight colour, or the faint segments shown or not renew only their layer, and
-// the picture only where it changed; another zoom, size, ratio, look, or background or text
-// colour renews them all once. The segments of the
-// last run not complete, the caret line's segment and the turtle are painted on top at
-// every repaint: whatever way the view came to a caret line, it shows the same pixels.
+// copies them: the bands of the caret line's call and of the chosen call, all segments faint,
+// the segments drawn in full colour up to the caret's (in runs of kRun), and the picture of
+// them together on the background. A caret step forward inks only the runs it completes; a step
+// back, another call, chosen call or highlight colour, or the faint segments shown or not renew
+// only their layer, and the picture only where it changed; another zoom, size, ratio, look of
+// the segments, or background or text colour renews them all once. The segments of the last
+// run not complete, the caret line's segment and the turtle are painted on top at every
+// repaint: whatever way the view came to a caret line, it shows the same pixels.
 class DrawingLayers
 {
 public:
@@ -62,7 +62,7 @@ private:
     QImage newLayer(QImage::Format format) const;
     QRectF aligned(const QRectF &rect) const;
     void showFaint(bool shown, const QPalette &palette);
-    void showBand(int caretLine, const QPalette &palette);
+    void showBand(int caretLine, const QPalette &palette, const DrawingLook &look);
     void inkThrough(int drawn, const QPalette &palette);
     void compose(const QRectF &rect, const QPalette &palette);
 
@@ -78,6 +78,7 @@ private:
     DrawingPainter::ProtocolSpan bandSpan_;
     QRgb bandColour_ = 0;   // the palette's highlight it was painted in
     QRectF bandBounds_;     // of the caret's band and the chosen call's
+    int markedCall_ = -1;   // the call chosen in the list when the band was painted
     QRectF chosenBounds_;   // of the chosen call's band
     int inkedSegments_ = 0; // segments inked, a multiple of kRun
     QRectF stale_;          // the part of the picture that no longer shows its layers

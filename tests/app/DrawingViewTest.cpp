@@ -352,6 +352,10 @@ void DrawingViewTest::showsTheSamePixelsHoweverItCameThere_data()
     QTest::newRow("a level limit, steps") << Steps{u"L40"_s, u"K3"_s, u"L41"_s, u"L90"_s} << false;
     QTest::newRow("a chosen call, steps")
         << Steps{u"M2"_s, u"L10"_s, u"L11"_s, u"L60"_s, u"L12"_s} << true;
+    QTest::newRow("one chosen call after another")
+        << Steps{u"L10"_s, u"M2"_s, u"M5"_s, u"L11"_s, u"M-1"_s, u"L12"_s, u"M1"_s} << false;
+    QTest::newRow("levels coloured, chosen calls")
+        << Steps{u"C"_s, u"M3"_s, u"L40"_s, u"M1"_s, u"L41"_s} << true;
     QTest::newRow("resized, then steps")
         << Steps{u"L20"_s, u"R700x400"_s, u"L90"_s, u"L45"_s} << false;
 }
