@@ -38,8 +38,6 @@ public:
     QPointF toView(const drawing::Point &point) const;
 
     const DrawingZoom &zoom() const { return zoom_; }
-    // What it paints the drawing with, for a page to paint it alike.
-    const DrawingPainter &painter() const { return painter_; }
     // One step in or out, about the mouse where it is over the view, else about the middle.
     void zoomIn();
     void zoomOut();

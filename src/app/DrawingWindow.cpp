@@ -840,8 +840,7 @@ void DrawingWindow::print()
     if (modelStale_) {
         readText();
     }
-    const PaperContent content{model_,      view_->painter(), view_->look(),
-                               shownLine(), status(),         memo_.toPlainText()};
+    const PaperContent content{model_, view_->look(), shownLine(), status(), memo_.toPlainText()};
     QPrinter printer;
     printer.setResolution(PaperPages::kResolution);
     const double margin = PaperPages::kMargin;

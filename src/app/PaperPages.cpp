@@ -93,7 +93,7 @@ QStringList piecesOf(const QString &line, const QFontMetricsF &metrics, double w
 PaperPages::PaperPages(QPagedPaintDevice &device, const PaperContent &content, FirstPage first,
                        bool withProtocol)
     : device_(device), content_(content), first_(first), withProtocol_(withProtocol),
-      page_(0, 0, device.width(), device.height()), fitted_(content.painter)
+      page_(0, 0, device.width(), device.height())
 {
     const double top = firstHeading(nullptr) + millimetres(kGapBelowHeading);
     drawing_ = QRectF(page_.left(), top, page_.width(), std::max(1.0, page_.bottom() - top));

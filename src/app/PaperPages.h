@@ -24,13 +24,11 @@ class ProtocolModel;
 
 namespace app {
 
-// What the drawing window puts on paper: its model, the painter it paints the drawing with
-// (fitted again to the page) and the look of the levels it paints in, the line it shows for
-// the caret, the line below the drawing, and the protocol's text.
+// What the drawing window puts on paper: its model, the look of the levels it paints in, the
+// line it shows for the caret, the line below the drawing, and the protocol's text.
 struct PaperContent
 {
     const drawing::ProtocolModel &model;
-    const DrawingPainter &painter;
     const DrawingLook &look;
     int caretLine = 0;
     QString status;

@@ -3,7 +3,6 @@
 #include "app/Worksheet.h"
 
 #include "app/AppMessages.h"
-#include "app/DrawingPainter.h"
 #include "app/PaperPages.h"
 #include "app/PdfDocument.h"
 
@@ -32,9 +31,8 @@ QByteArray Worksheet::bytes(const drawing::ProtocolModel &model, const QString &
     }
     PdfDocument document(pageLayout(), app::messageText(Msg::WorksheetHeading));
     // The whole tree in black, whatever the window shows.
-    const DrawingPainter painter;
     const DrawingLook look;
-    const PaperContent content{model, painter, look, 0, {}, text};
+    const PaperContent content{model, look, 0, {}, text};
     const PaperPages pages(document.device(), content, PaperPages::FirstPage::NumberedTree,
                            withProtocol);
     if (!pages.paint()) {

@@ -8,7 +8,6 @@
 #include "common/WorkedExample.h"
 
 #include "app/AppMessages.h"
-#include "app/DrawingPainter.h"
 #include "app/PaperPages.h"
 #include "app/PdfDocument.h"
 #include "app/Worksheet.h"
@@ -160,8 +159,7 @@ void printToFile(const QString &path, const QString &text, int caretLine, const 
     printer.setOutputFileName(path);
     printer.setResolution(app::PaperPages::kResolution);
     printer.setPageLayout(app::Worksheet::pageLayout());
-    const app::DrawingPainter painter;
-    const app::PaperContent content{model, painter, look, caretLine, status, text};
+    const app::PaperContent content{model, look, caretLine, status, text};
     const app::PaperPages pages(printer, content, app::PaperPages::FirstPage::Drawing,
                                 withProtocol);
     QVERIFY(pages.pageCount() == 1 || withProtocol);
