@@ -3,6 +3,7 @@
 #include "app/SaveTarget.h"
 
 #include "runtime/Exception.h"
+#include "runtime/FileDescriptor.h"
 
 #include <QFile>
 
@@ -58,24 +59,16 @@ private:
     int descriptor_;
 };
 
-// Every byte from `offset` on, or the error of the write that failed (0 for none).
-int writeAll(int file, const QByteArray &bytes, off_t offset)
+// Every byte from the start of a file just opened, or the error that stopped the writing
+// (0 for none): a file system that takes fewer bytes without an error is full.
+int writeAll(int file, const QByteArray &bytes)
 {
-    const char *next = bytes.constData();
-    auto left = static_cast<std::size_t>(bytes.size());
-    while (left > 0) {
-        const ssize_t written = ::pwrite(file, next, left, offset);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return written < 0 ? errno : ENOSPC;
-        }
-        next += written;
-        offset += written;
-        left -= static_cast<std::size_t>(written);
+    const auto size = static_cast<std::size_t>(bytes.size());
+    errno = 0;
+    if (runtime::writeAll(file, bytes.constData(), size) == size) {
+        return 0;
     }
-    return 0;
+    return errno != 0 && errno != EINTR ? errno : ENOSPC;
 }
 
 QByteArray folderOf(const QByteArray &path)
@@ -247,7 +240,7 @@ void SaveTarget::replace(const QByteArray &bytes) const
         }
         fail(failed, error, true);
     };
-    if (const int error = writeAll(file.get(), bytes, 0)) {
+    if (const int error = writeAll(file.get(), bytes)) {
         discard(error);
     }
     if (exists_ && (::fchmod(file.get(), status_.st_mode & 0777) != 0 ||
@@ -353,7 +346,7 @@ void SaveTarget::overwrite(const QByteArray &bytes) const
         errno != EOPNOTSUPP && errno != ENOSYS) {
         fail(Msg::KeptAsItWas, errno, false);
     }
-    if (const int error = writeAll(file.get(), bytes, 0)) {
+    if (const int error = writeAll(file.get(), bytes)) {
         fail(Msg::PartlyOverwritten, error, false);
     }
     if (::ftruncate(file.get(), size) != 0 || ::fsync(file.get()) != 0) {
