@@ -518,8 +518,7 @@ void DrawingWindow::lookChanged()
         levelLegend_->showLevels(deepest, look);
     }
     if (!modelStale_ && isVisible()) {
-        status_->setText(status());
-        view_->setAccessibleDescription(status_->text());
+        showStatus();
     }
 }
 
@@ -537,6 +536,12 @@ void DrawingWindow::caretMoved()
     calls_->showOpenAt(model_, shownLine(), [this](int line) {
         return memo_.document()->findBlockByNumber(line).text();
     });
+    showStatus();
+}
+
+// The status line, which the view's description repeats for screen readers.
+void DrawingWindow::showStatus()
+{
     status_->setText(status());
     keepStatusHeight();
     view_->setAccessibleDescription(status_->text());

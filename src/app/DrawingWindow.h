@@ -86,6 +86,7 @@ private:
     void textChanged();
     void readText();
     void caretMoved();
+    void showStatus();
     void keepStatusHeight();
     void showZoom();
     int caretLine() const;
