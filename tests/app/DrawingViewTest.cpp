@@ -21,11 +21,6 @@ using drawing::ProtocolModel;
 
 namespace {
 
-QByteArray workedExampleText()
-{
-    return (workedExample().join(u'\n') + u'\n').toUtf8();
-}
-
 // Sends one notch (or `notches`) of the mouse wheel at `place`.
 void turnWheel(QWidget &widget, QPointF place, Qt::KeyboardModifiers modifiers, int notches = 1)
 {
