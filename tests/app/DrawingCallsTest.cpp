@@ -44,12 +44,6 @@ bool near(const QColor &pixel, const QColor &colour)
            std::abs(pixel.blue() - colour.blue()) < 40;
 }
 
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The picture the command-line tool draws of `protocol` with `options`.
 QByteArray toolPicture(const QByteArray &protocol, QStringList options)
 {
@@ -92,7 +86,7 @@ private:
     void caretTo(int line);
     int caretLine() const { return memo_->textCursor().blockNumber(); }
     QString status() const { return window_->findChild<QLabel *>(u"status"_s)->text(); }
-    QPushButton *button(const QString &caption) const;
+    QPushButton *button(const QString &caption) const { return ::button(*window_, caption); }
     QSpinBox *spinBox(const QString &name) const { return window_->findChild<QSpinBox *>(name); }
     app::OpenCallsPanel &calls() const { return *window_->findChild<app::OpenCallsPanel *>(); }
     app::DrawingView &view() const { return *window_->findChild<app::DrawingView *>(); }
@@ -141,16 +135,6 @@ DrawingWindow &DrawingCallsTest::open(const QByteArray &protocol)
 void DrawingCallsTest::caretTo(int line)
 {
     memo_->setTextCursor(QTextCursor(memo_->document()->findBlockByNumber(line)));
-}
-
-QPushButton *DrawingCallsTest::button(const QString &caption) const
-{
-    for (QPushButton *candidate : window_->findChildren<QPushButton *>()) {
-        if (candidate->text().remove(u'&') == caption) {
-            return candidate;
-        }
-    }
-    return nullptr;
 }
 
 // The middle of the segment that `line` draws, in the view.
