@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "runtime/DecimalText.h"
-#include "runtime/LineSink.h"
-#include "runtime/ProtocolWriter.h"
+#include "common/ProtocolText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,27 +15,7 @@ constexpr int kTreeLines = 9362;
 
 inline QByteArray treeProtocol(const QString &factor)
 {
-    class TextSink : public runtime::LineSink
-    {
-    public:
-        void add(const runtime::ProtocolLine &line) override
-        {
-            if (lines_ < kTreeLines) {
-                text += line.utf8;
-                text += '\n';
-                ++lines_;
-            }
-        }
-        QByteArray text;
-
-    private:
-        int lines_ = 0;
-    };
-    TextSink sink;
-    runtime::ProtocolWriter(sink, U'.')
-        .write(12, runtime::textToFloat(QStringLiteral("30"), U'.'),
-               runtime::textToFloat(factor, U'.'));
-    return sink.text;
+    return protocolText(12, QStringLiteral("30"), factor, kTreeLines);
 }
 
 } // namespace bench

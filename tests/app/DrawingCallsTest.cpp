@@ -6,6 +6,7 @@
 #include "common/ProtocolText.h"
 #include "common/SvgSegments.h"
 #include "common/WidgetTest.h"
+#include "common/WorkedExample.h"
 
 #include "app/DrawingView.h"
 #include "app/DrawingWindow.h"
@@ -35,24 +36,12 @@ using app::DrawingWindow;
 
 namespace {
 
-// The worked example: depth 3, length 30, factor 0.5.
-QByteArray workedExample()
-{
-    return protocolText(3, u"30"_s, u"0.5"_s);
-}
-
 // Whether a pixel is of about `colour`, as an edge of a line smoothed on white is.
 bool near(const QColor &pixel, const QColor &colour)
 {
     return std::abs(pixel.red() - colour.red()) < 40 &&
            std::abs(pixel.green() - colour.green()) < 40 &&
            std::abs(pixel.blue() - colour.blue()) < 40;
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The picture the command-line tool draws of `protocol` with `options`.
@@ -98,7 +87,7 @@ private:
     void caretTo(int line);
     int caretLine() const { return memo_->textCursor().blockNumber(); }
     QString status() const { return window_->findChild<QLabel *>(u"status"_s)->text(); }
-    QPushButton *button(const QString &caption) const;
+    QPushButton *button(const QString &caption) const { return ::button(*window_, caption); }
     QSpinBox *spinBox(const QString &name) const { return window_->findChild<QSpinBox *>(name); }
     app::OpenCallsPanel &calls() const { return *window_->findChild<app::OpenCallsPanel *>(); }
     app::DrawingView &view() const { return *window_->findChild<app::DrawingView *>(); }
@@ -149,16 +138,6 @@ void DrawingCallsTest::caretTo(int line)
     memo_->setTextCursor(QTextCursor(memo_->document()->findBlockByNumber(line)));
 }
 
-QPushButton *DrawingCallsTest::button(const QString &caption) const
-{
-    for (QPushButton *candidate : window_->findChildren<QPushButton *>()) {
-        if (candidate->text().remove(u'&') == caption) {
-            return candidate;
-        }
-    }
-    return nullptr;
-}
-
 // The middle of the segment that `line` draws, in the view.
 QPointF DrawingCallsTest::middleOf(int line) const
 {
@@ -192,7 +171,7 @@ void DrawingCallsTest::save(const QString &path)
 void DrawingCallsTest::stepsIntoOverAndOutOfCalls_data()
 {
     QTest::addColumn<QByteArray>("protocol");
-    QTest::newRow("the worked example") << workedExample();
+    QTest::newRow("the worked example") << workedExampleText();
     QTest::newRow("depth 1") << protocolText(1, u"30"_s, u"0.7"_s);
     QTest::newRow("factor 0") << protocolText(3, u"30"_s, u"0"_s);
     QTest::newRow("factor above 1") << protocolText(3, u"10"_s, u"1.5"_s);
@@ -255,7 +234,7 @@ void DrawingCallsTest::stepsIntoOverAndOutOfCalls()
 // One row a call, the trunk first, the innermost bold; a screen reader finds one item each.
 void DrawingCallsTest::listsTheCallsOpenOnTheCaretsLine()
 {
-    const QByteArray protocol = workedExample();
+    const QByteArray protocol = workedExampleText();
     DrawingWindow &window = open(protocol);
     QTest::keyClick(&window, Qt::Key_F9);
     QTRY_VERIFY(calls().isVisible());
@@ -293,7 +272,7 @@ void DrawingCallsTest::listsTheCallsOpenOnTheCaretsLine()
 // caret is not in; a click on a row, or Return, goes to the call's VW line.
 void DrawingCallsTest::marksTheCallUnderTheMouseAndGoesToItsLine()
 {
-    DrawingWindow &window = open(workedExample());
+    DrawingWindow &window = open(workedExampleText());
     QTest::mouseClick(button(u"Aufrufe"_s), Qt::LeftButton);
     QTRY_VERIFY(calls().isVisible());
     caretTo(14); // in the right branch: its first twig's VW line
@@ -326,7 +305,7 @@ void DrawingCallsTest::marksTheCallUnderTheMouseAndGoesToItsLine()
 // Hidden at first; its button and F9 show and hide it.
 void DrawingCallsTest::hidesAndShowsTheCalls()
 {
-    DrawingWindow &window = open(workedExample());
+    DrawingWindow &window = open(workedExampleText());
     QVERIFY(!calls().isVisible());
     QPushButton *shows = button(u"Aufrufe"_s);
     QVERIFY(shows->isCheckable() && !shows->isChecked());
@@ -349,7 +328,7 @@ void DrawingCallsTest::tellsThatTheTurtleDoesNotComeHome()
     QCOMPARE(calls().calls().data(calls().calls().index(0), Qt::DisplayRole).toString(),
              u"Ebene 1 · VW 10 · ab Zeile 1, nicht geschlossen"_s);
     // The worked example comes home.
-    memo_->setPlainText(QString::fromUtf8(workedExample()));
+    memo_->setPlainText(QString::fromUtf8(workedExampleText()));
     caretTo(0);
     QTRY_VERIFY(!status().contains(u"nach Hause"_s));
 }
@@ -358,7 +337,7 @@ void DrawingCallsTest::tellsThatTheTurtleDoesNotComeHome()
 // that drew the segment there is none.
 void DrawingCallsTest::drawsTheWayBackBesideItsSegment()
 {
-    open(workedExample());
+    open(workedExampleText());
     const drawing::ProtocolModel::Segment *twig = nullptr;
     for (const drawing::ProtocolModel::Segment &segment : window_->model().segments()) {
         twig = segment.line == 4 ? &segment : twig;
@@ -419,7 +398,7 @@ void DrawingCallsTest::drawsTheLevelsUpToTheLimit()
                    view().palette()),
              Ink::Nothing);
     // A new protocol of depth 3: the limit is where it was, below its deepest level.
-    memo_->setPlainText(QString::fromUtf8(workedExample()));
+    memo_->setPlainText(QString::fromUtf8(workedExampleText()));
     QTRY_COMPARE(limit->maximum(), 3);
     QCOMPARE(limit->value(), 1);
 }
@@ -450,7 +429,7 @@ void DrawingCallsTest::playsTheLevelsOneAfterAnother()
 // Off at first; at level 3 the playing pauses on each VW line of a call of level 3.
 void DrawingCallsTest::pausesWhereACallOfTheLevelBegins()
 {
-    const QByteArray protocol = workedExample();
+    const QByteArray protocol = workedExampleText();
     DrawingWindow &window = open(protocol);
     QTest::keyClick(&window, Qt::Key_F9);
     QSpinBox *pause = spinBox(u"pauseLevel"_s);
@@ -488,7 +467,7 @@ void DrawingCallsTest::pausesWhereACallOfTheLevelBegins()
 // tool's with --levels, the PNG carries the colours.
 void DrawingCallsTest::coloursTheLevels()
 {
-    const QByteArray protocol = workedExample();
+    const QByteArray protocol = workedExampleText();
     DrawingWindow &window = open(protocol);
     auto *colours = window.findChild<QCheckBox *>();
     QCOMPARE(colours->text().remove(u'&'), u"Farben nach Ebene"_s);

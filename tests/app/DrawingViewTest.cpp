@@ -21,11 +21,6 @@ using drawing::ProtocolModel;
 
 namespace {
 
-QByteArray workedExampleText()
-{
-    return (workedExample().join(u'\n') + u'\n').toUtf8();
-}
-
 // Sends one notch (or `notches`) of the mouse wheel at `place`.
 void turnWheel(QWidget &widget, QPointF place, Qt::KeyboardModifiers modifiers, int notches = 1)
 {
@@ -81,9 +76,7 @@ void DrawingViewTest::show(const QByteArray &protocol, QSize size, int caretLine
 const ProtocolModel::Segment &DrawingViewTest::segmentOf(int line) const
 {
     const ProtocolModel::Line &state = model_->lines()[static_cast<std::size_t>(line)];
-    const int segment = state.segment >= 0
-                            ? state.segment
-                            : model_->lines()[static_cast<std::size_t>(line)].walkedBack;
+    const int segment = state.segment >= 0 ? state.segment : state.walkedBack;
     return model_->segments()[static_cast<std::size_t>(segment)];
 }
 
@@ -136,8 +129,7 @@ void DrawingViewTest::marksTheLineItsCallAndTheTurtle()
     const QPalette palette = view_->palette();
     const QImage image = picture();
     const ProtocolModel::Line &state = model_->lines()[static_cast<std::size_t>(line)];
-    const bool turns =
-        state.segment < 0 && model_->lines()[static_cast<std::size_t>(line)].walkedBack < 0;
+    const bool turns = state.segment < 0 && state.walkedBack < 0;
     const int call = state.callFirst;
 
     // Across the middle of the call's first segment, out on both sides: the band before the

@@ -56,12 +56,6 @@ bool offersPause(const DrawingWindow &window)
                        [](QPushButton *b) { return captionOf(*b) == u"Anhalten"_s; });
 }
 
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class DrawingWindowTest : public QObject
@@ -130,7 +124,7 @@ private:
     int caretLine() const { return form_->Memo1->textCursor().blockNumber(); }
     // The line below the drawing, as the user reads it.
     QString statusLine() const;
-    QPushButton *button(const QString &text) const;
+    QPushButton *button(const QString &text) const { return ::button(*opener_->window(), text); }
     // Presses the button `caption`, types `path` into the file dialog, and answers the error
     // box, if one comes.
     AnsweredBox saveWith(const QString &caption, const QString &path);
@@ -194,16 +188,6 @@ void DrawingWindowTest::caretToLine(int line)
     for (int i = 0; i < line; ++i) {
         QTest::keyClick(form_->Memo1, Qt::Key_Down);
     }
-}
-
-QPushButton *DrawingWindowTest::button(const QString &text) const
-{
-    for (QPushButton *candidate : opener_->window()->findChildren<QPushButton *>()) {
-        if (captionOf(*candidate) == text) {
-            return candidate;
-        }
-    }
-    return nullptr;
 }
 
 void DrawingWindowTest::chooseInTextAreaMenu(const QString &entry, QStringList *entries)

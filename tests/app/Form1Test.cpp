@@ -17,11 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString protocolText(const QStringList &lines)
-{
-    return lines.join(u'\n') + u'\n';
-}
-
 // The texts of the context menu that a right click on `target` opens, without their
 // shortcuts; the menu is closed again as a user would close it, with Esc.
 QStringList contextMenuTexts(QWidget *target)
@@ -327,7 +322,7 @@ void Form1Test::readsAllInputsBeforeWriting_data()
 
     QTest::newRow("worked example") << "3"
                                     << "30"
-                                    << "0.5" << protocolText(workedExample()) << "";
+                                    << "0.5" << QString::fromUtf8(workedExampleText()) << "";
     QTest::newRow("depth no integer") << "abc"
                                       << "30"
                                       << "1"

@@ -203,7 +203,7 @@ void PaperTest::worksheetNumbersEveryBranchAndListsTheProtocol_data()
     QTest::addColumn<QString>("text");
     // How many levels carry their numbers at least; all of them when the sheet says nothing.
     QTest::addColumn<int>("numberedLevels");
-    QTest::newRow("worked example") << textOf(workedExample()) << 3;
+    QTest::newRow("worked example") << QString::fromUtf8(workedExampleText()) << 3;
     QTest::newRow("depth 1") << QString::fromUtf8(protocolText(1, u"30"_s, u"0.5"_s)) << 1;
     QTest::newRow("depth 6") << QString::fromUtf8(protocolText(6, u"100"_s, u"0.7"_s)) << 4;
     QTest::newRow("largest") << largestProtocol() << 4;
@@ -245,7 +245,7 @@ void PaperTest::worksheetNumbersEveryBranchAndListsTheProtocol()
 
 void PaperTest::worksheetWithoutProtocolIsOnePage()
 {
-    const QString text = textOf(workedExample());
+    const QString text = QString::fromUtf8(workedExampleText());
     const drawing::ProtocolModel model(text.toUtf8(), U'.');
     const Pdf pdf(app::Worksheet::bytes(model, text, false));
     QCOMPARE(pdf.pages(), 1);
@@ -311,7 +311,8 @@ void PaperTest::printedDrawingIsVectorsFollowedByTheProtocol()
     QFETCH(int, caretLine);
     const QTemporaryDir dir;
     const QString path = dir.filePath(u"printed.pdf"_s);
-    printToFile(path, textOf(workedExample()), caretLine, u"Zeile 6 von 23"_s, withProtocol);
+    printToFile(path, QString::fromUtf8(workedExampleText()), caretLine, u"Zeile 6 von 23"_s,
+                withProtocol);
     const Pdf pdf(path);
     QCOMPARE(pdf.pages(), withProtocol ? 2 : 1);
     QVERIFY(pdf.text(1, 1).contains(u"Zeile 6 von 23"_s));

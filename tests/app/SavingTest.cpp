@@ -38,12 +38,6 @@ const QString kSavePicture = u"Bild speichern…"_s;
 const QString kSaveProtocol = u"Protokoll speichern…"_s;
 const QByteArray kOriginal = "ORIGINAL\n";
 
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -164,7 +158,7 @@ private:
     void draw(int depth);
     // Saves with the drawing window's button `caption`, answering the dialog with `answer`.
     AnsweredBox save(const QString &caption, const FileDialogAnswer &answer);
-    QPushButton *button(const QString &text) const;
+    QPushButton *button(const QString &text) const { return ::button(*opener_->window(), text); }
 
     QTemporaryDir home_;
     std::unique_ptr<TForm1> form_;
@@ -212,16 +206,6 @@ void SavingTest::draw(int depth)
     QTest::keyClick(form_->Button1, Qt::Key_F5);
     DrawingWindow *window = opener_->window();
     QVERIFY(window != nullptr && QTest::qWaitForWindowExposed(window));
-}
-
-QPushButton *SavingTest::button(const QString &text) const
-{
-    for (QPushButton *candidate : opener_->window()->findChildren<QPushButton *>()) {
-        if (candidate->text().remove(u'&') == text) { // without its mnemonic
-            return candidate;
-        }
-    }
-    return nullptr;
 }
 
 AnsweredBox SavingTest::save(const QString &caption, const FileDialogAnswer &answer)

@@ -33,15 +33,16 @@ else
     on_virtual_display 1600x1000x24 "$@"
 fi
 
-# Depth 6, start length 30, factor 0.7: a tree of 219 lines that fills the text area.
+# Depth 6, start length 30, factor 0.7: a tree of 219 lines that fills the text area. By keys
+# alone: openbox holds a click until it has seen it, while the keys typed after it go on to the
+# window at once. From Button1, which has the focus, three fields back to the depth and two
+# forward to the factor, each of which comes selected whole, and on to the button.
 write_protocol() {
-    xdotool mousemove --window "$form" 250 20 click 1
-    xdotool key ctrl+a
+    xdotool key shift+Tab shift+Tab shift+Tab
     xdotool type --delay 5 6
-    xdotool mousemove --window "$form" 400 100 click 1
-    xdotool key ctrl+a
+    xdotool key Tab Tab
     xdotool type --delay 5 0.7
-    xdotool mousemove --window "$form" 100 24 click 1
+    xdotool key Tab Return
 }
 
 # Starts the program, writes the protocol and opens the drawing window with F5: sets pid,
@@ -52,7 +53,8 @@ start_and_draw() {
     trap 'kill $pid ${wm:-} 2>/dev/null || true' EXIT
     form=$(find_window "$pid" '^Form1$')
     [ -n "$form" ] || fail "no window Form1 appeared"
-    xdotool windowactivate --sync "$form" 2>/dev/null || true
+    # Without a window manager nothing activates windows: the test gives the focus itself.
+    if [ -n "${wm:-}" ]; then activate "$form"; else xdotool windowfocus --sync "$form"; fi
     write_protocol
     xdotool key F5
     drawing=$(find_window "$pid" '^Zeichnung$')
@@ -91,7 +93,7 @@ if [ "$screen" = projector ]; then
         read -r left top right bottom <<<"$bounds"
         [ "$right" -le 1024 ] && [ "$bottom" -le 768 ]
     }
-    on_screen || wait_until 30 on_screen || true
+    wait_until 30 on_screen || true
     read -r kept_left kept_top kept_right kept_bottom <<<"$kept"
     [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le 1024 ] && [ "$bottom" -le 768 ] ||
         fail "the drawing window ($bounds) is not wholly on the screen"

@@ -85,11 +85,7 @@ window=$(DISPLAY=$display find_window "$pid" '^Form1$')
 # lock file.
 kill "$server"
 { wait "$server"; } 2>/dev/null || true
-for _ in $(seq 600); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program runs on without its X server"
+wait_until 60 ended "$pid" || fail "the program runs on without its X server"
 status=0
 wait "$pid" || status=$?
 trap 'rm -rf "$scratch"' EXIT

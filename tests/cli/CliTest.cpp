@@ -58,7 +58,7 @@ QByteArray expectedProtocol(int depth, const QString &length, const QString &fac
     return expected.text;
 }
 
-const QString kWorkedExample = workedExample().join(u'\n') + u'\n';
+const QString kWorkedExample = QString::fromUtf8(workedExampleText());
 
 const QString kUsage = u"Aufruf: baumprotokoll-cli [--decimal-separator ZEICHEN]\n"
                        u"            [--svg [--animate SEKUNDEN]] TIEFE STARTLÄNGE FAKTOR\n"

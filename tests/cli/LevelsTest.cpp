@@ -178,8 +178,7 @@ void LevelsTest::savesTheWindowsPicture_data()
     QTest::addColumn<bool>("colours");
     QTest::addColumn<bool>("widths");
 
-    QTest::newRow("the worked example, --levels")
-        << (workedExample().join(u'\n') + u'\n').toUtf8() << true << false;
+    QTest::newRow("the worked example, --levels") << workedExampleText() << true << false;
     QTest::newRow("factor above 1, --level-widths")
         << protocolText(6, u"30"_s, u"1.5"_s) << false << true;
     QTest::newRow("never home, both") << "VW 10\nDL 90\nVW 10\nDR 30\nVW 3.5\n"_ba << true << true;

@@ -6,6 +6,8 @@
 #include "widgets/TApplication.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +37,25 @@ inline AnsweredBox answeringErrorBoxes(const std::function<void()> &action)
     action();
     watcher.stop();
     return answered;
+}
+
+// The bytes of the file at `path`; none if it cannot be read.
+inline QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The push button of `window` whose caption, without the mark of its mnemonic, is `caption`;
+// null if there is none.
+inline QPushButton *button(const QWidget &window, const QString &caption)
+{
+    for (QPushButton *candidate : window.findChildren<QPushButton *>()) {
+        if (candidate->text().remove(u'&') == caption) {
+            return candidate;
+        }
+    }
+    return nullptr;
 }
 
 // The widget tests run inside the program's own application object, as the program does.

@@ -101,7 +101,7 @@ void PictureTest::savesTheToolsPicture_data()
     QTest::addColumn<QByteArray>("protocol");
     QTest::addColumn<bool>("drawn");
 
-    QTest::newRow("the worked example") << (workedExample().join(u'\n') + u'\n').toUtf8() << true;
+    QTest::newRow("the worked example") << workedExampleText() << true;
     QTest::newRow("depth 1") << protocolText(1, u"30"_s, u"0.5"_s) << true;
     QTest::newRow("factor 0") << protocolText(3, u"30"_s, u"0"_s) << true;
     QTest::newRow("a protocol that does not come home")
@@ -130,7 +130,7 @@ void PictureTest::tellsWhetherTheTurtleComesHome_data()
 {
     QTest::addColumn<QByteArray>("protocol");
     QTest::addColumn<bool>("home");
-    QTest::newRow("the worked example") << (workedExample().join(u'\n') + u'\n').toUtf8() << true;
+    QTest::newRow("the worked example") << workedExampleText() << true;
     QTest::newRow("not home") << "VW 10\nDL 90\nVW 10\n"_ba << false;
     QTest::newRow("home by another way") << "VW 10\nDL 180\nVW 10\n"_ba << true;
     QTest::newRow("nothing") << QByteArray() << true;
@@ -242,7 +242,7 @@ void PictureTest::savesTheToolsPictureInLevels_data()
     QTest::addColumn<bool>("widths");
 
     const QList<std::pair<const char *, QByteArray>> protocols{
-        {"the worked example", (workedExample().join(u'\n') + u'\n').toUtf8()},
+        {"the worked example", workedExampleText()},
         {"depth 9", protocolText(9, u"30"_s, u"0.7"_s)},
         {"factor 0", protocolText(3, u"30"_s, u"0"_s)},
         {"an RW without a VW", "RW 5\nDL 45\nVW 2\nRW 2\nRW 3\n"_ba},

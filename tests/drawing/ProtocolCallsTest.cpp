@@ -93,7 +93,7 @@ void ProtocolCallsTest::protocols()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("step"); // every how many lines are asked about
 
-    QTest::newRow("the worked example") << textOf(workedExample().join(u'/')) << 1;
+    QTest::newRow("the worked example") << workedExampleText() << 1;
     QTest::newRow("depth 1") << textOf(u"VW 30/RW 30"_s) << 1;
     QTest::newRow("factor 0") << protocolText(4, u"30"_s, u"0"_s) << 1;
     QTest::newRow("factor above 1") << protocolText(5, u"30"_s, u"1.5"_s) << 1;
@@ -358,7 +358,7 @@ void ProtocolCallsTest::tellsTheWayBack_data()
     QTest::addColumn<int>("fromLevel");
     QTest::addColumn<int>("goesOnAt");
 
-    const QByteArray example = textOf(workedExample().join(u'/'));
+    const QByteArray example = workedExampleText();
     QTest::newRow("example: back from the first twig") << example << 5 << true << 2 << 3 << 6;
     QTest::newRow("example: back from the left branch") << example << 10 << true << 1 << 2 << 11;
     QTest::newRow("example: home") << example << 22 << true << 0 << 1 << -1;
@@ -400,7 +400,7 @@ void ProtocolCallsTest::tellsTheWayBack()
 // lines every step is -1 and no call is open.
 void ProtocolCallsTest::answersForEveryLineAsked()
 {
-    const ProtocolModel example(textOf(workedExample().join(u'/')), U'.');
+    const ProtocolModel example(workedExampleText(), U'.');
     const CallTree &tree = example.callTree();
     QCOMPARE(tree.stepInto(-5), 1);
     QCOMPARE(tree.stepInto(1000), 22);

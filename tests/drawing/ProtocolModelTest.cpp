@@ -185,7 +185,7 @@ void ProtocolModelTest::drawsTheSegmentsOfTheToolsPicture()
 
 void ProtocolModelTest::countsTheSegmentsThroughALine()
 {
-    const ProtocolModel model(textOf(workedExample().join(u'/')).toUtf8(), U'.');
+    const ProtocolModel model(workedExampleText(), U'.');
     QCOMPARE(model.segments().size(), std::size_t{7});
     QCOMPARE(model.segmentsThrough(-1), 0);
     QCOMPARE(model.segmentsThrough(0), 1);

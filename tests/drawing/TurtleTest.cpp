@@ -218,20 +218,15 @@ void TurtleTest::pointsTheSameWayEverywhere()
     QCOMPARE(fields(direction.cosine.extended()), cosine);
 
     if constexpr (std::numeric_limits<long double>::digits >= 64) {
-        const runtime::Extended heading = turtle.heading().extended();
-        const long double degrees = std::ldexp(static_cast<long double>(heading.significand()),
-                                               heading.exponent() - 16383 - 63);
+        const long double degrees = turtle.heading().extended().toLongDouble();
         // Near a whole turn the reference is taken from the other side, where its own
         // rounding of the radians counts less.
         const long double radians =
             (degrees > 180 ? degrees - 360 : degrees) * std::numbers::pi_v<long double> / 180;
         // In places of 64 bits; where the reference is nearly 0 (its π is rounded), of 1.
         const auto places = [](const Real &ours, long double reference) {
-            const runtime::Extended &x = ours.extended();
-            const long double value = std::ldexp(static_cast<long double>(x.significand()),
-                                                 std::max<int>(x.exponent(), 1) - 16383 - 63);
             const long double scale = std::fabs(reference) < 1e-15L ? 1 : std::fabs(reference);
-            return std::fabs((x.negative() ? -value : value) - reference) /
+            return std::fabs(ours.extended().toLongDouble() - reference) /
                    std::ldexp(1.0L, std::ilogb(scale) - 63);
         };
         QVERIFY(places(direction.sine, std::sin(radians)) <= 3);
