@@ -6,10 +6,9 @@
 
 namespace drawing {
 
-void CallTree::add(TurtleCommand::Kind kind)
+void CallTree::add(const CallDepth::Place &place)
 {
     const int line = lineCount();
-    const CallDepth::Place place = depth_.follow(kind);
     if (place.opens) {
         calls_.push_back({place.level, line, -1, open_.empty() ? -1 : open_.back()});
         open_.push_back(static_cast<int>(calls_.size()) - 1);

@@ -28,9 +28,10 @@ public:
         friend bool operator==(const Call &, const Call &) = default;
     };
 
-    // Building: room for the lines expected, every line in order, then the end.
+    // Building: room for the lines expected, every line's place in order (as one CallDepth
+    // follows the lines), then the end.
     void reserve(int lines) { lineCalls_.reserve(static_cast<std::size_t>(lines)); }
-    void add(TurtleCommand::Kind kind);
+    void add(const CallDepth::Place &place);
     void finish();
 
     int lineCount() const { return static_cast<int>(lineCalls_.size()); }
@@ -66,7 +67,6 @@ private:
     int clamped(int line) const;
     int lastLine() const { return lineCount() - 1; }
 
-    CallDepth depth_;
     std::vector<Call> calls_;
     std::vector<int> lineCalls_; // for each line, innermostAt()
     std::vector<int> open_;      // while building: the calls not closed yet, the innermost last
