@@ -49,14 +49,23 @@ int CallTree::openedAt(int line) const
     return call >= 0 && calls_[static_cast<std::size_t>(call)].first == clamped(line) ? call : -1;
 }
 
+std::vector<int> CallTree::openIndicesAt(int line) const
+{
+    std::vector<int> open;
+    for (int call = innermostAt(line); call >= 0;
+         call = calls_[static_cast<std::size_t>(call)].parent) {
+        open.push_back(call);
+    }
+    std::reverse(open.begin(), open.end());
+    return open;
+}
+
 std::vector<CallTree::Call> CallTree::openAt(int line) const
 {
     std::vector<Call> open;
-    for (int call = innermostAt(line); call >= 0;
-         call = calls_[static_cast<std::size_t>(call)].parent) {
+    for (const int call : openIndicesAt(line)) {
         open.push_back(calls_[static_cast<std::size_t>(call)]);
     }
-    std::reverse(open.begin(), open.end());
     return open;
 }
 

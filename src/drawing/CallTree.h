@@ -45,7 +45,9 @@ public:
     int innermostAt(int line) const;
     // The call that `line` opens, or -1 when it opens none.
     int openedAt(int line) const;
-    // The calls open on `line`, the trunk first, the innermost last.
+    // The calls open on `line`, the trunk first, the innermost last: as indices into calls(),
+    // and as the calls themselves.
+    std::vector<int> openIndicesAt(int line) const;
     std::vector<Call> openAt(int line) const;
 
     // The steps of a debugger, each from `line` to the line it lands on; -1 without lines.
