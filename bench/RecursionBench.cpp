@@ -103,7 +103,7 @@ int main(int argc, char *argv[])
     };
     const std::vector<Question> questions{
         {"open calls at a line", lines,
-         [&](int line) { kept = kept + static_cast<long long>(tree.openAt(line).size()); }},
+         [&](int line) { kept = kept + static_cast<long long>(tree.openIndicesAt(line).size()); }},
         {"step over", lines, [&](int line) { kept = kept + tree.stepOver(line); }},
         {"step out", lines, [&](int line) { kept = kept + tree.stepOut(line); }},
         {"next entry, level 6", lines,

@@ -8,7 +8,7 @@
 
 #include <QFont>
 
-#include <algorithm>
+#include <iterator>
 
 namespace app {
 
@@ -17,12 +17,7 @@ void OpenCallsModel::showOpenAt(const drawing::ProtocolModel &model, int line,
 {
     const drawing::CallTree &tree = model.callTree();
     const bool afterEnd = line >= static_cast<int>(model.lines().size());
-    std::vector<int> open;
-    for (int call = afterEnd ? -1 : tree.innermostAt(line); call >= 0;
-         call = tree.calls()[static_cast<std::size_t>(call)].parent) {
-        open.push_back(call);
-    }
-    std::reverse(open.begin(), open.end());
+    const std::vector<int> open = afterEnd ? std::vector<int>() : tree.openIndicesAt(line);
     std::size_t kept = 0;
     while (kept < open.size() && kept < rows_.size() && rows_[kept].call == open[kept]) {
         ++kept;

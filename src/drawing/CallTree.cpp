@@ -6,10 +6,9 @@
 
 namespace drawing {
 
-void CallTree::add(TurtleCommand::Kind kind)
+void CallTree::add(const CallDepth::Place &place)
 {
     const int line = lineCount();
-    const CallDepth::Place place = depth_.follow(kind);
     if (place.opens) {
         calls_.push_back({place.level, line, -1, open_.empty() ? -1 : open_.back()});
         open_.push_back(static_cast<int>(calls_.size()) - 1);
@@ -50,14 +49,23 @@ int CallTree::openedAt(int line) const
     return call >= 0 && calls_[static_cast<std::size_t>(call)].first == clamped(line) ? call : -1;
 }
 
+std::vector<int> CallTree::openIndicesAt(int line) const
+{
+    std::vector<int> open;
+    for (int call = innermostAt(line); call >= 0;
+         call = calls_[static_cast<std::size_t>(call)].parent) {
+        open.push_back(call);
+    }
+    std::reverse(open.begin(), open.end());
+    return open;
+}
+
 std::vector<CallTree::Call> CallTree::openAt(int line) const
 {
     std::vector<Call> open;
-    for (int call = innermostAt(line); call >= 0;
-         call = calls_[static_cast<std::size_t>(call)].parent) {
+    for (const int call : openIndicesAt(line)) {
         open.push_back(calls_[static_cast<std::size_t>(call)]);
     }
-    std::reverse(open.begin(), open.end());
     return open;
 }
 

@@ -28,9 +28,10 @@ public:
         friend bool operator==(const Call &, const Call &) = default;
     };
 
-    // Building: room for the lines expected, every line in order, then the end.
+    // Building: room for the lines expected, every line's place in order (as one CallDepth
+    // follows the lines), then the end.
     void reserve(int lines) { lineCalls_.reserve(static_cast<std::size_t>(lines)); }
-    void add(TurtleCommand::Kind kind);
+    void add(const CallDepth::Place &place);
     void finish();
 
     int lineCount() const { return static_cast<int>(lineCalls_.size()); }
@@ -44,7 +45,9 @@ public:
     int innermostAt(int line) const;
     // The call that `line` opens, or -1 when it opens none.
     int openedAt(int line) const;
-    // The calls open on `line`, the trunk first, the innermost last.
+    // The calls open on `line`, the trunk first, the innermost last: as indices into calls(),
+    // and as the calls themselves.
+    std::vector<int> openIndicesAt(int line) const;
     std::vector<Call> openAt(int line) const;
 
     // The steps of a debugger, each from `line` to the line it lands on; -1 without lines.
@@ -66,7 +69,6 @@ private:
     int clamped(int line) const;
     int lastLine() const { return lineCount() - 1; }
 
-    CallDepth depth_;
     std::vector<Call> calls_;
     std::vector<int> lineCalls_; // for each line, innermostAt()
     std::vector<int> open_;      // while building: the calls not closed yet, the innermost last

@@ -7,25 +7,27 @@
 #include "runtime/LengthText.h"
 #include "runtime/TreeLevels.h"
 
-#include <cstdlib>
-
 namespace drawing {
 
 namespace {
 
+using runtime::TreeLevels;
+
 // A line end counts as CR LF in the text area.
 constexpr std::int64_t kLineEnd = 2;
 
-// The characters of a line "DL a" or "DR a" turning by `degrees`, with its line end.
-std::int64_t turnLine(int degrees)
+// The characters `line` takes in the text area.
+std::int64_t characters(const runtime::ProtocolLine &line)
 {
-    return 3 + QString::number(std::abs(degrees)).size() + kLineEnd;
+    return line.text.size() + kLineEnd;
 }
 
-// The characters of a move's line "VW x" or "RW x" with a length text of `textLength`.
-constexpr std::int64_t moveLine(int textLength)
+// The characters of a call's move forward and its move back by a length text of
+// `textLength`, as the writer spells them.
+std::int64_t moveLines(int textLength)
 {
-    return 3 + textLength + kLineEnd;
+    const QString text(textLength, u'0');
+    return characters(TreeLevels::forwardLine(text)) + characters(TreeLevels::backwardLine(text));
 }
 
 } // namespace
@@ -58,12 +60,12 @@ std::int64_t LevelCounts::deeperLines() const
 
 LevelCounts::Characters LevelCounts::deeperCharacters() const
 {
-    using runtime::TreeLevels;
-    const std::int64_t turns = turnLine(TreeLevels::kFirstTurn) +
-                               turnLine(TreeLevels::kSecondTurn) + turnLine(TreeLevels::kThirdTurn);
+    const std::int64_t turns = characters(TreeLevels::turnLine(TreeLevels::kFirstTurn)) +
+                               characters(TreeLevels::turnLine(TreeLevels::kSecondTurn)) +
+                               characters(TreeLevels::turnLine(TreeLevels::kThirdTurn));
     const auto added = [&](int textLength) {
-        return deepestCalls_ == 0 ? 2 * moveLine(textLength)
-                                  : deepestCalls_ * (turns + 4 * moveLine(textLength));
+        return deepestCalls_ == 0 ? moveLines(textLength)
+                                  : deepestCalls_ * (turns + 2 * moveLines(textLength));
     };
     return {added(1), added(runtime::kLongestLengthText)};
 }

@@ -86,14 +86,16 @@ void ProtocolModel::read(QByteArrayView protocol, char32_t separator)
         const std::size_t drawnBefore = segments_.size();
         recorder.line = number;
         recorder.walkedBack = -1;
-        turtle.follow(*command, depth.follow(command->kind()).level);
+        const CallDepth::Place place = depth.follow(command->kind());
+        turtle.follow(*command, place.level);
         Line state;
+        state.level = place.level;
         state.position = turtle.position();
         state.heading = turtle.heading();
         state.segment = segments_.size() > drawnBefore ? static_cast<int>(drawnBefore) : -1;
         state.walkedBack = recorder.walkedBack;
         lines_.push_back(state);
-        calls_.add(command->kind());
+        calls_.add(place); // after the turtle: a line it refuses is in no call
     }
 }
 
@@ -110,7 +112,6 @@ void ProtocolModel::placeInCalls()
             continue;
         }
         const CallTree::Call &innermost = calls_.calls()[static_cast<std::size_t>(call)];
-        state.level = innermost.level;
         state.callFirst = innermost.first;
         state.callLast = innermost.isClosed() ? innermost.last : last;
     }

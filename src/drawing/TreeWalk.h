@@ -82,14 +82,20 @@ void TreeWalk::walk(Sink &sink, std::int32_t depth, std::size_t level, Point fro
     if (depth < 1) {
         return;
     }
-    const LevelMoves &trunk = at(level);
-    const bool draws = trunk.draws;
-    if (!draws && drawsNothing(depth, level)) {
-        return;
-    }
+    bool draws = false;
     Point to = from;
+    {
+        // Only values leave this block: the walk below grows levelMoves_, which may move it.
+        const LevelMoves &trunk = at(level);
+        draws = trunk.draws;
+        if (!draws && drawsNothing(depth, level)) {
+            return;
+        }
+        if (draws) {
+            to = Turtle::step(from, trunk.offsets[static_cast<std::size_t>(heading)]);
+        }
+    }
     if (draws) {
-        to = Turtle::step(from, trunk.offsets[static_cast<std::size_t>(heading)]);
         sink.moved(from, to, false, static_cast<int>(level) + 1);
     }
     if (depth > 1) {

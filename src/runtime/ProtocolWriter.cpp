@@ -2,23 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/ProtocolWriter.h"
 
-#include <cstdlib>
-
-using namespace Qt::Literals::StringLiterals;
-
 namespace runtime {
 
 namespace {
 
-// A turn by `degrees` to the left as a protocol line: "DL a", or "DR a" to the right.
-ProtocolLine turnLine(int degrees)
-{
-    return ProtocolLine((degrees < 0 ? u"DR "_s : u"DL "_s) + QString::number(std::abs(degrees)));
-}
-
-const ProtocolLine kFirstTurn = turnLine(TreeLevels::kFirstTurn);
-const ProtocolLine kSecondTurn = turnLine(TreeLevels::kSecondTurn);
-const ProtocolLine kThirdTurn = turnLine(TreeLevels::kThirdTurn);
+const ProtocolLine kFirstTurn = TreeLevels::turnLine(TreeLevels::kFirstTurn);
+const ProtocolLine kSecondTurn = TreeLevels::turnLine(TreeLevels::kSecondTurn);
+const ProtocolLine kThirdTurn = TreeLevels::turnLine(TreeLevels::kThirdTurn);
 
 } // namespace
 

@@ -6,17 +6,11 @@
 #include "runtime/Exception.h"
 #include "runtime/LengthText.h"
 
+#include <cstdlib>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace runtime {
-
-namespace {
-
-// The turtle's moves: forward and backward.
-const QString kForward = u"VW "_s;
-const QString kBackward = u"RW "_s;
-
-} // namespace
 
 TreeLevels::TreeLevels(Extended length, Extended factor, char32_t separator)
     : factor_(factor), separator_(separator)
@@ -37,8 +31,7 @@ void TreeLevels::append(Extended length)
     const QString text = lengthText(length, separator_);
     // A length text is always a number.
     const Extended readBack = tryTextToFloat(text, separator_).value_or(Extended());
-    levels_.push_back(
-        {length, text, readBack, ProtocolLine(kForward + text), ProtocolLine(kBackward + text)});
+    levels_.push_back({length, text, readBack, forwardLine(text), backwardLine(text)});
 }
 
 Extended TreeLevels::branchLength(Extended length, Extended factor)
@@ -49,6 +42,21 @@ Extended TreeLevels::branchLength(Extended length, Extended factor)
         throw EOverflow(Msg::FloatOverflow);
     }
     return product;
+}
+
+ProtocolLine TreeLevels::forwardLine(const QString &text)
+{
+    return ProtocolLine(u"VW "_s + text);
+}
+
+ProtocolLine TreeLevels::backwardLine(const QString &text)
+{
+    return ProtocolLine(u"RW "_s + text);
+}
+
+ProtocolLine TreeLevels::turnLine(int degrees)
+{
+    return ProtocolLine((degrees < 0 ? u"DR "_s : u"DL "_s) + QString::number(std::abs(degrees)));
 }
 
 } // namespace runtime

@@ -47,6 +47,12 @@ public:
     // length is ever written. Underflow passes: the length becomes tiny or zero.
     static Extended branchLength(Extended length, Extended factor);
 
+    // The lines of a tree: a move by a length text, "VW x" forward and "RW x" backward, and a
+    // turn by `degrees`, "DL a" to the left and "DR a" to the right.
+    static ProtocolLine forwardLine(const QString &text);
+    static ProtocolLine backwardLine(const QString &text);
+    static ProtocolLine turnLine(int degrees);
+
 private:
     void append(Extended length);
 
